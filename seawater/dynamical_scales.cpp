@@ -1,0 +1,36 @@
+#include "seawater/dynamical_scales.hpp"
+
+#include <cmath>
+
+#include "seawater/constants.hpp"
+#include "seawater/earth_rotation.hpp"
+#include "seawater/pressure_depth.hpp"
+
+namespace ondrava::seawater {
+
+namespace {
+
+double coriolisMagnitude(float latitude) {
+  float cosineParameter = 0.0f;
+  return std::fabs(static_cast<double>(coriolisParameter(latitude, cosineParameter)));
+}
+
+}  // namespace
+
+float inertialPeriod(float latitude) {
+  return static_cast<float>(kMathConstants.twoPi / coriolisMagnitude(latitude));
+}
+
+float ekmanDepth(float verticalViscosity, float latitude) {
+  return static_cast<float>(std::sqrt(2.0 * verticalViscosity / coriolisMagnitude(latitude)));
+}
+
+float longWaveSpeed(float depth, float latitude) {
+  return static_cast<float>(std::sqrt(static_cast<double>(gravity(0.0f, latitude)) * depth));
+}
+
+float deformationRadius(float depth, float latitude) {
+  return static_cast<float>(longWaveSpeed(depth, latitude) / coriolisMagnitude(latitude));
+}
+
+}  // namespace ondrava::seawater

@@ -1,0 +1,97 @@
+#include "seawater/equation_of_state.hpp"
+
+#include <cmath>
+
+#include "seawater/eos80_terms.hpp"
+
+namespace ondrava::seawater {
+
+namespace {
+
+// Standard sea water, S = 35, T = 0: the specific volume at the surface and
+// the pressure terms of its bulk modulus, in the rounding of the depth tables.
+constexpr float kReferenceVolume = 9.72662e-4f;
+constexpr float kReferenceModulus = 21582.27f;
+constexpr float kReferenceLinearPressure = 3.35941f;
+constexpr float kReferenceQuadraticPressure = 5.032e-5f;
+
+}  // namespace
+
+void secantBulkModulus(float salinity, float temperature, float pressure, float& surfaceDensity,
+                       float& bulkModulus) {
+  const double s = salinity;
+  const double t = temperature;
+  const float sqrtS = static_cast<float>(std::sqrt(std::fabs(s)));
+  const float sigma0 = static_cast<float>(eos80::surfaceSigma(s, t, sqrtS));
+  surfaceDensity = static_cast<float>(sigma0 + 1000.0);
+  const float modulus0 = static_cast<float>(eos80::surfaceModulus(s, t, sqrtS));
+  if (pressure == 0.0f) {
+    bulkModulus = modulus0;
+    return;
+  }
+  const double pb = eos80::barsFromDecibars(pressure);
+  const float a = static_cast<float>(eos80::linearPressureTerm(s, t, sqrtS));
+  const float b = static_cast<float>(eos80::quadraticPressureTerm(s, t));
+  bulkModulus = static_cast<float>(modulus0 + (a + b * pb) * pb);
+}
+
+float density(float salinity, float temperature, float pressure, float& surfaceDensity,
+              float& surfaceSigma, float& sigma) {
+  float modulus = 0.0f;
+  secantBulkModulus(salinity, temperature, pressure, surfaceDensity, modulus);
+  surfaceSigma = static_cast<float>(surfaceDensity - 1000.0);
+  if (pressure == 0.0f) {
+    sigma = surfaceSigma;
+    return surfaceDensity;
+  }
+  const double pb = eos80::barsFromDecibars(pressure);
+  const float rho = static_cast<float>(surfaceDensity / (1.0 - pb / modulus));
+  sigma = static_cast<float>(rho - 1000.0);
+  return rho;
+}
+
+float density(float salinity, float temperature, float pressure) {
+  float surfaceDensity = 0.0f;
+  float surfaceSigma = 0.0f;
+  float sigma = 0.0f;
+  return density(salinity, temperature, pressure, surfaceDensity, surfaceSigma, sigma);
+}
+
+float specificVolume(float salinity, float temperature, float pressure, float& surfaceVolume,
+                     float& surfaceConventionalVolume, float& surfaceReferenceAnomaly,
+                     float& conventionalVolume, float& anomaly) {
+  float surfaceDensity = 0.0f;
+  float surfaceSigma = 0.0f;
+  float sigma = 0.0f;
+  const float rho = density(salinity, temperature, pressure, surfaceDensity, surfaceSigma, sigma);
+  const float volume = static_cast<float>(1.0 / rho);
+  surfaceVolume = static_cast<float>(1.0 / surfaceDensity);
+  surfaceConventionalVolume = conventionalVolumeFromSpecificVolume(surfaceVolume);
+  surfaceReferenceAnomaly = specificVolumeAnomaly(volume, 0.0f);
+  conventionalVolume = conventionalVolumeFromSpecificVolume(volume);
+  anomaly = specificVolumeAnomaly(volume, pressure);
+  return volume;
+}
+
+float specificVolumeAnomaly(float specificVolume, float pressure) {
+  if (pressure == 0.0f) return static_cast<float>(static_cast<double>(specificVolume) - kReferenceVolume);
+  const double pb = eos80::barsFromDecibars(pressure);
+  const float modulus = static_cast<float>(
+      kReferenceModulus + (kReferenceLinearPressure + kReferenceQuadraticPressure * pb) * pb);
+  const float referenceVolume = static_cast<float>(kReferenceVolume * (1.0 - pb / modulus));
+  return static_cast<float>(static_cast<double>(specificVolume) - referenceVolume);
+}
+
+float conventionalVolumeFromSigma(float sigma) {
+  return static_cast<float>(1.0e6 / (sigma + 1000.0) - 900.0);
+}
+
+float sigmaFromConventionalVolume(float conventionalVolume) {
+  return static_cast<float>(1.0e6 / (conventionalVolume + 900.0) - 1000.0);
+}
+
+float conventionalVolumeFromSpecificVolume(float specificVolume) {
+  return static_cast<float>((specificVolume - static_cast<double>(0.0009f)) * 1.0e6);
+}
+
+}  // namespace ondrava::seawater

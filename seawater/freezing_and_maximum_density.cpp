@@ -1,0 +1,24 @@
+#include "seawater/freezing_and_maximum_density.hpp"
+
+#include <cmath>
+
+#include "seawater/eos80_terms.hpp"
+
+namespace ondrava::seawater {
+
+float freezingTemperature(float salinity, float pressure) {
+  const double s = salinity;
+  // The S² coefficient is -2.15499e-4, not the published -2.154996e-4: the
+  // program's freezing points have always been computed with it.
+  return static_cast<float>((-0.0575f + 1.710523e-3f * std::sqrt(s) - 2.15499e-4f * s) * s -
+                            7.53e-4f * static_cast<double>(pressure));
+}
+
+float maxDensityTemperature(float salinity, float pressure) {
+  const double s = salinity;
+  const double pb = eos80::barsFromDecibars(pressure);
+  return static_cast<float>(3.982f - 0.2229f * s -
+                            0.02004f * pb * (1.0 + 0.000402f * pb) * (1.0 + 0.00376f * s));
+}
+
+}  // namespace ondrava::seawater

@@ -1,0 +1,77 @@
+#include "seawater/lapse_rate.hpp"
+
+#include "seawater/density_derivatives.hpp"
+#include "seawater/equation_of_state.hpp"
+#include "seawater/heat_capacity.hpp"
+#include "seawater/polynomial.hpp"
+
+namespace ondrava::seawater {
+
+namespace {
+
+// Bryden's polynomial, P in decibars, ΔS = S - 35.
+constexpr Coefficients<4> kSurface{3.5803e-5f, 8.5258e-6f, -6.8360e-8f, 6.6228e-10f};
+constexpr Coefficients<2> kSurfaceSalinity{1.8932e-6f, -4.2393e-8f};
+constexpr Coefficients<4> kLinearPressure{1.8741e-8f, -6.7795e-10f, 8.7330e-12f, -5.4481e-14f};
+constexpr Coefficients<2> kLinearPressureSalinity{-1.1351e-10f, 2.7759e-12f};
+constexpr Coefficients<3> kQuadraticPressure{-4.6206e-13f, 1.8676e-14f, -2.1687e-16f};
+
+// The constants of the Runge-Kutta step: 1 - 1/√2, 2 - √2, 3/√2 - 2,
+// 1 + 1/√2, 2 + √2 and 3/√2 + 2.
+constexpr float kR1 = 0.29289322f;
+constexpr float kR2 = 0.58578644f;
+constexpr float kR3 = 0.121320344f;
+constexpr float kR4 = 1.707106781f;
+constexpr float kR5 = 3.414213562f;
+constexpr float kR6 = 4.121320344f;
+
+constexpr double kCelsiusZero = 273.15;
+constexpr double kPascalsPerDecibar = 1.0e4;
+
+}  // namespace
+
+float adiabaticLapseRateBryden(float salinity, float temperature, float pressure) {
+  const double t = temperature;
+  const double p = pressure;
+  const double ds = static_cast<float>(salinity - 35.0);
+  return static_cast<float>(
+      ((polynomial(kQuadraticPressure, t) * p + polynomial(kLinearPressureSalinity, t) * ds +
+        polynomial(kLinearPressure, t)) *
+           p +
+       polynomial(kSurfaceSalinity, t) * ds + polynomial(kSurface, t)));
+}
+
+float adiabaticLapseRateEos(float salinity, float temperature, float pressure) {
+  const double rho = density(salinity, temperature, pressure);
+  const double slope = densityDerivativeT(salinity, temperature, pressure);
+  const double cp = heatCapacity(salinity, temperature, pressure);
+  return static_cast<float>(-(temperature + kCelsiusZero) * slope * kPascalsPerDecibar /
+                            (rho * rho * cp));
+}
+
+float potentialTemperature(float salinity, float temperature, float pressure,
+                           float referencePressure, LapseRate lapseRate) {
+  const auto step = [&](float t, float p, double interval) {
+    return static_cast<float>(interval * lapseRate(salinity, t, p));
+  };
+  const double h = static_cast<float>(static_cast<double>(referencePressure) - pressure);
+  const float midPressure = static_cast<float>(pressure + 0.5 * h);
+  const float endPressure = static_cast<float>(midPressure + 0.5 * h);
+
+  float k = step(temperature, pressure, h);
+  float q = k;
+  const float t1 = static_cast<float>(temperature + 0.5 * k);
+
+  k = step(t1, midPressure, h);
+  const float t2 = static_cast<float>(t1 + kR1 * (static_cast<double>(k) - q));
+  q = static_cast<float>(kR2 * static_cast<double>(k) + kR3 * static_cast<double>(q));
+
+  k = step(t2, midPressure, h);
+  const float t3 = static_cast<float>(t2 + kR4 * (static_cast<double>(k) - q));
+  q = static_cast<float>(kR5 * static_cast<double>(k) - kR6 * static_cast<double>(q));
+
+  k = step(t3, endPressure, h);
+  return static_cast<float>(t3 + (static_cast<double>(k) - 2.0 * q) / 6.0);
+}
+
+}  // namespace ondrava::seawater

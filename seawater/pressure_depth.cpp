@@ -1,0 +1,45 @@
+#include "seawater/pressure_depth.hpp"
+
+#include <cmath>
+
+#include "seawater/latitude.hpp"
+#include "seawater/newton_iteration.hpp"
+#include "seawater/polynomial.hpp"
+
+namespace ondrava::seawater {
+
+namespace {
+
+// Depth times gravity as a polynomial in pressure, without its constant term.
+constexpr Coefficients<4> kDepthTimesGravity{9.72659f, -2.2512e-5f, 2.279e-10f, -1.82e-15f};
+// Its derivative without the quartic term, as the iteration has always used it.
+constexpr Coefficients<3> kDepthTimesGravitySlope{9.72659f, -4.5024e-5f, 6.836927e-10f};
+// Change of gravity with pressure, per decibar.
+constexpr float kGravityByPressure = 1.092e-6f;
+
+}  // namespace
+
+float gravity(float pressure, float latitude) {
+  const float sine = static_cast<float>(std::sin(static_cast<double>(radiansFromDegMin(latitude))));
+  const double x = static_cast<float>(static_cast<double>(sine) * sine);
+  return static_cast<float>(9.780318f * (1.0 + (5.2788e-3f + 2.36e-5f * x) * x) +
+                            kGravityByPressure * static_cast<double>(pressure));
+}
+
+float depthFromPressure(float pressure, float latitude) {
+  const double p = pressure;
+  return static_cast<float>(polynomial(kDepthTimesGravity, p) * p / gravity(pressure, latitude));
+}
+
+float pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit,
+                        int& iterations) {
+  const float start = static_cast<float>(1.01f * static_cast<double>(depth));
+  return iterateNewton(start, tolerance, iterationLimit, iterations, [&](float p) {
+    const double z = depthFromPressure(p, latitude);
+    const double g = gravity(p, latitude);
+    const double slope = (polynomial(kDepthTimesGravitySlope, p) - kGravityByPressure * z) / g;
+    return static_cast<float>(p + (depth - z) / slope);
+  });
+}
+
+}  // namespace ondrava::seawater

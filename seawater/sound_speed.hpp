@@ -1,0 +1,18 @@
+#pragma once
+
+// Speed of sound in sea water, m/s, from S (psu), T (°C) and P (decibars), by
+// three formulas.
+namespace ondrava::seawater {
+
+// Chen and Millero (1977) in the form of UNESCO 1983. Uses √S, so it has no
+// value for S < 0.
+float soundSpeedChenMillero(float salinity, float temperature, float pressure);
+
+// Wilson (1960), with the pressure in bars; defined for any salinity.
+float soundSpeedWilson(float salinity, float temperature, float pressure);
+
+// From the equation of state: √(1/(∂ρ/∂p along an isentrope)), with the
+// lapse rate of the equation of state. Needs S ≥ 0.
+float soundSpeedEos(float salinity, float temperature, float pressure);
+
+}  // namespace ondrava::seawater
