@@ -1,0 +1,63 @@
+#include "ui/keyboard.hpp"
+
+#include <cstdio>
+
+#include "ui/drawing.hpp"
+
+namespace ondrava::ui {
+namespace {
+
+[[noreturn]] void endOnRequest() { throw ProgramExit{1, true}; }
+
+// Fills screen.pendingKey from the terminal, waiting at most timeoutMs.
+bool fetchKey(Screen& screen, int timeoutMs) {
+  if (screen.pendingKey) return true;
+  screen.pendingKey = screen.terminal.readKey(timeoutMs);
+  if (!screen.pendingKey && screen.terminal.terminationRequested()) endOnRequest();
+  return screen.pendingKey.has_value();
+}
+
+}  // namespace
+
+bool keyAvailable(Screen& screen) { return fetchKey(screen, 0); }
+
+KeyPress readKey(Screen& screen) {
+  // Typed-ahead keys are taken without presenting each intermediate screen.
+  if (!keyAvailable(screen)) {
+    screen.terminal.present(screen.console);
+    while (!fetchKey(screen, -1)) {
+    }
+  }
+  const KeyPress key = *screen.pendingKey;
+  screen.pendingKey.reset();
+  return key;
+}
+
+void waitForKey(Screen& screen, const Window& clockWindow) {
+  auto& console = screen.console;
+  console.setCursorShape(console::kNoCursor);
+  selectWindow(screen, clockWindow);
+  while (!keyAvailable(screen)) {
+    const auto time = screen.terminal.timeOfDay();
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d ", time.hours % 100, time.minutes % 100, time.seconds % 100);
+    console.setCursor(1, 1);
+    console.write(clock);
+    screen.terminal.present(console);
+    // Sleep in the terminal until the next second begins or a key arrives.
+    fetchKey(screen, 1000 - time.hundredths * 10);
+  }
+}
+
+void flushKeyboard(Screen& screen) {
+  screen.pendingKey.reset();
+  while (keyAvailable(screen)) screen.pendingKey.reset();
+}
+
+void delayHundredths(Screen& screen, int n) {
+  if (n <= 0) return;
+  screen.terminal.present(screen.console);
+  screen.terminal.sleepHundredths(n);
+}
+
+}  // namespace ondrava::ui

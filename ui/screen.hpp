@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "console/console.hpp"
+#include "console/terminal.hpp"
+#include "ui/hot_keys.hpp"
+#include "ui/message_lines.hpp"
+#include "ui/window.hpp"
+
+namespace ondrava::ui {
+
+using console::KeyPress;
+
+// What every screen function gets first: the display, the keyboard, the
+// program windows and the shared message buffer.
+struct Screen {
+  Screen(console::Console& console, console::Terminal& terminal, HotKeys& hotKeys)
+      : console(console), terminal(terminal), hotKeys(hotKeys), layout(defineScreenLayout()) {}
+
+  console::Console& console;
+  console::Terminal& terminal;
+  HotKeys& hotKeys;
+  ScreenLayout layout;
+  MessageLines messageLines;
+  // A key taken from the terminal by keyAvailable and not yet read.
+  std::optional<KeyPress> pendingKey;
+};
+
+}  // namespace ondrava::ui
