@@ -1,0 +1,98 @@
+#include "app/program.hpp"
+
+#include <array>
+
+#include "app/main_screen.hpp"
+#include "text/cp866.hpp"
+#include "ui/drawing.hpp"
+#include "ui/help_viewer.hpp"
+#include "ui/key_codes.hpp"
+#include "ui/keyboard.hpp"
+#include "ui/screen_save.hpp"
+
+namespace ondrava::app {
+namespace {
+
+const std::array<ui::MenuItem, 4> kMainItems = {
+    ui::MenuItem::fromUtf8("Математика"),
+    ui::MenuItem::fromUtf8("Настройка"),
+    ui::MenuItem::fromUtf8("Океанология"),
+    ui::MenuItem::fromUtf8("Перевод единиц"),
+};
+
+}  // namespace
+
+void writeBanner(std::ostream& out) {
+  out << "Ондрава 2.13: океанологические расчеты\n"
+      << "Экранная библиотека окон и меню, версия 2.13\n";
+  out.flush();
+}
+
+Program::Program(console::Console& console, console::Terminal& terminal) : screen_(console, terminal, *this) {
+  mainMenu_.window = screen_.layout.functionsWindow;
+  mainMenu_.items = kMainItems;
+  mainMenu_.count = static_cast<int>(kMainItems.size());
+  mainMenu_.title = text::toCp866("Функции");
+}
+
+void Program::drawMainScreen() {
+  auto& console = screen_.console;
+  console.setActivePage(ui::kProgramPage);
+  console.setWindow(1, 1, 25, 80);
+  console.setBackground(0);
+  console.setTextColour(7);
+  console.clearScreen();
+  console.setCursorShape(console::kNoCursor);
+  drawTitleLine(screen_);
+  drawStatusLine(screen_);
+  ui::drawMenu(screen_, mainMenu_);
+  ui::drawFrame(screen_, screen_.layout.resultsWindow, text::toCp866("Результаты"));
+  ui::clearWindow(screen_, screen_.layout.resultsWindow);
+  ui::drawFrame(screen_, screen_.layout.inputWindow, text::toCp866("Ввод"));
+  ui::clearWindow(screen_, screen_.layout.inputWindow);
+  console.setVisualPage(ui::kProgramPage);
+}
+
+void Program::run() {
+  startState_ = ui::saveVideoState(screen_);
+  drawMainScreen();
+  ui::showHelp(screen_, screen_.layout.helpWindow, text::toCp866("Информация"));
+  ui::MenuKeys keys;
+  keys.calculatorPanel = true;
+  keys.escapeEndsProgram = true;
+  ui::runMenuLoop(screen_, mainMenu_, keys, [this](int item) { runMainItem(item); });
+  exitProgram(screen_);
+}
+
+void Program::runMainItem(int) {}
+
+void Program::exitProgram(ui::Screen& screen) {
+  auto& console = screen.console;
+  console.setBackground(0);
+  console.setTextColour(7);
+  console.setWindow(1, 1, 25, 80);
+  console.clearScreen();
+  console.setCursor(1, 1);
+  console.write(text::toCp866(" Спасибо за работу! Good luck!"));
+  ui::delayHundredths(screen, 120);
+  ui::restoreVideoState(screen, startState_);
+  throw ui::ProgramExit{0, false};
+}
+
+void Program::runExternal(ui::Screen&, int) {}
+
+void Program::runCalculator(ui::Screen&) {}
+
+void Program::showCalculatorPanel(ui::Screen& screen) {
+  const auto& window = screen.layout.calculatorPanelWindow;
+  const ui::CellBuffer under = ui::saveScreenRect(screen, window);
+  ui::drawFrame(screen, window, text::toCp866("Калькулятор"));
+  ui::clearWindow(screen, window);
+  for (;;) {
+    ui::waitForKey(screen, screen.layout.clockWindow);
+    if (ui::readKey(screen).character == ui::kEscapeCharacter) break;
+  }
+  ui::restoreScreenRect(screen, window, under);
+}
+
+}  // namespace ondrava::app

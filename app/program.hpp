@@ -1,0 +1,41 @@
+#pragma once
+
+#include <ostream>
+
+#include "ui/menu.hpp"
+#include "ui/screen.hpp"
+
+namespace ondrava::app {
+
+// Writes the two start-up banner lines to the user's own screen.
+void writeBanner(std::ostream& out);
+
+// The line printed on the user's screen after a normal end.
+inline constexpr const char* kClosingLine = "Нормальное завершение программы.";
+
+// The whole run of the program on a console and a terminal: start-up, the
+// main menu loop and the exit sequence. The run ends by throwing
+// ui::ProgramExit.
+class Program final : public ui::HotKeys {
+ public:
+  Program(console::Console& console, console::Terminal& terminal);
+
+  [[noreturn]] void run();
+
+  ui::Screen& screen() { return screen_; }
+
+  [[noreturn]] void exitProgram(ui::Screen& screen) override;
+  void runExternal(ui::Screen& screen, int scanCode) override;
+  void runCalculator(ui::Screen& screen) override;
+  void showCalculatorPanel(ui::Screen& screen) override;
+
+ private:
+  void drawMainScreen();
+  void runMainItem(int item);
+
+  ui::Screen screen_;
+  ui::Window startState_;
+  ui::Menu mainMenu_;
+};
+
+}  // namespace ondrava::app
