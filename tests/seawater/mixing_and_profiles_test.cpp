@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "seawater/mixing.hpp"
+#include "seawater/profiles.hpp"
+
+namespace ondrava::seawater {
+namespace {
+
+struct Mixture {
+  float volumeChange = -1.0f;
+  float densityChange = -1.0f;
+  int error = -1;
+};
+
+Mixture mix(int mode, const float (&shares)[2]) {
+  const float temperatures[2] = {20, 0};
+  const float salinities[2] = {35, 35};
+  Mixture m;
+  mixingDensification(mode, 2, temperatures, salinities, shares, m.volumeChange, m.densityChange,
+                      m.error);
+  return m;
+}
+
+TEST(MixingDensification, EqualPartsOfWarmAndColdWaterDensify) {
+  const Mixture m = mix(kMixingByPercentage, {50, 50});
+  EXPECT_EQ(m.error, kMixingDone);
+  EXPECT_NEAR(m.volumeChange, -4.94e-7f, 0.005e-7f);
+  EXPECT_NEAR(m.densityChange, 0.520f, 0.0005f);
+}
+
+TEST(MixingDensification, EqualVolumesMixLikeEqualPercentages) {
+  const Mixture byVolume = mix(kMixingByVolume, {50, 50});
+  const Mixture byPercentage = mix(kMixingByPercentage, {50, 50});
+  EXPECT_EQ(byVolume.error, kMixingDone);
+  EXPECT_NEAR(byVolume.volumeChange, byPercentage.volumeChange, 0.01e-7f);
+  EXPECT_NEAR(byVolume.densityChange, byPercentage.densityChange, 0.001f);
+}
+
+TEST(MixingDensification, ErrorsLeaveTheResultsAlone) {
+  const Mixture notHundred = mix(kMixingByPercentage, {50, 40});
+  EXPECT_EQ(notHundred.error, kMixingPercentagesNot100);
+  EXPECT_EQ(notHundred.volumeChange, -1.0f);
+  EXPECT_EQ(notHundred.densityChange, -1.0f);
+  const Mixture unknownMode = mix(3, {50, 50});
+  EXPECT_EQ(unknownMode.error, kMixingUnknownMode);
+  EXPECT_EQ(unknownMode.volumeChange, -1.0f);
+}
+
+TEST(Profiles, SlopesBetweenLevels) {
+  const float x[4] = {0, 10, 30, 60};
+  const float y[4] = {20, 18, 14, 14};
+  float slopes[4] = {7, 7, 7, 7};
+  profileDerivative(x, y, 4, slopes);
+  EXPECT_EQ(slopes[0], -0.2f);
+  EXPECT_EQ(slopes[1], -0.2f);
+  EXPECT_EQ(slopes[2], 0.0f);
+  EXPECT_EQ(slopes[3], 7.0f);  // only count - 1 slopes
+}
+
+TEST(Profiles, ASingleLevelWritesNothing) {
+  const float x[1] = {0};
+  const float y[1] = {20};
+  float out[1] = {7};
+  profileDerivative(x, y, 1, out);
+  EXPECT_EQ(out[0], 7.0f);
+  levelsFromMidpoints(y, 1, out);
+  EXPECT_EQ(out[0], 7.0f);
+}
+
+TEST(Profiles, LevelsFromMidpoints) {
+  const float intervals[3] = {1, 3, 7};
+  float levels[5] = {0, 0, 0, 0, -9};
+  levelsFromMidpoints(intervals, 4, levels);
+  EXPECT_EQ(levels[0], 1.0f);
+  EXPECT_EQ(levels[1], 2.0f);
+  EXPECT_EQ(levels[2], 5.0f);
+  EXPECT_EQ(levels[3], 5.0f);  // the last level repeats the one above
+  EXPECT_EQ(levels[4], -9.0f);
+
+  float two[2] = {0, 0};
+  levelsFromMidpoints(intervals, 2, two);
+  EXPECT_EQ(two[0], 1.0f);
+  EXPECT_EQ(two[1], 1.0f);
+}
+
+}  // namespace
+}  // namespace ondrava::seawater

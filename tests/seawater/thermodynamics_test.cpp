@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "seawater/freezing_and_maximum_density.hpp"
+#include "seawater/heat_capacity.hpp"
+#include "seawater/lapse_rate.hpp"
+#include "seawater/sound_speed.hpp"
+#include "tests/seawater/reference_table.hpp"
+
+namespace ondrava::seawater {
+namespace {
+
+TEST(Thermodynamics, CheckValues) {
+  expectAllWithin({
+      {"adiabaticLapseRateBryden(40, 40, 10000)", adiabaticLapseRateBryden(40, 40, 10000), 3.255976e-4, 5e-11},
+      {"adiabaticLapseRateEos(40, 40, 10000)", adiabaticLapseRateEos(40, 40, 10000), 3.209e-4, 5e-8},
+      {"potentialTemperature Bryden (40, 40, 10000, 0)",
+       potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateBryden), 36.89073, 5e-6},
+      {"potentialTemperature Eos (40, 40, 10000, 0)",
+       potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateEos), 36.9186, 5e-5},
+      // The report's a0 = -7.643575 gives 3849.4995: good to the two decimals quoted.
+      {"heatCapacity(40, 40, 10000)", heatCapacity(40, 40, 10000), 3849.50, 5e-3},
+      {"heatCapacity(35, 0, 0)", heatCapacity(35, 0, 0), 3986.53, 5e-3},
+      // -2.588567 with the published S² coefficient; the kept -2.15499e-4
+      // moves the seventh digit.
+      {"freezingTemperature(40, 500)", freezingTemperature(40, 500), -2.58857, 5e-6},
+      {"freezingTemperature(35, 0)", freezingTemperature(35, 0), -1.9223, 5e-5},
+      {"maxDensityTemperature(0, 0)", maxDensityTemperature(0, 0), 3.982, 5e-4},
+      {"maxDensityTemperature(35, 0)", maxDensityTemperature(35, 0), -3.8195, 5e-5},
+      {"soundSpeedChenMillero(40, 40, 10000)", soundSpeedChenMillero(40, 40, 10000), 1731.995, 5e-4},
+      {"soundSpeedChenMillero(35, 0, 0)", soundSpeedChenMillero(35, 0, 0), 1449.139, 5e-4},
+      {"soundSpeedChenMillero(35, 20, 1000)", soundSpeedChenMillero(35, 20, 1000), 1538.12, 5e-3},
+      {"soundSpeedWilson(35, 0, 0)", soundSpeedWilson(35, 0, 0), 1449.14, 1e-4},
+      {"soundSpeedWilson(40, 40, 10000)", soundSpeedWilson(40, 40, 10000), 1732.22, 5e-3},
+      {"soundSpeedWilson(35, 20, 1000)", soundSpeedWilson(35, 20, 1000), 1538.01, 5e-3},
+      {"soundSpeedEos(35, 20, 1000)", soundSpeedEos(35, 20, 1000), 1538.03, 5e-3},
+  });
+}
+
+TEST(Thermodynamics, WilsonAtStandardSeaWaterIsItsConstant) {
+  EXPECT_EQ(soundSpeedWilson(35, 0, 0), 1449.14f);
+}
+
+TEST(Thermodynamics, PotentialTemperatureAtTheReferencePressureIsTheTemperature) {
+  for (const LapseRate lapseRate : {adiabaticLapseRateBryden, adiabaticLapseRateEos}) {
+    for (const float p : {0.0f, 750.0f, 6000.0f}) {
+      EXPECT_EQ(potentialTemperature(34.7f, 3.21f, p, p, lapseRate), 3.21f) << p;
+    }
+  }
+}
+
+// Integrating down and back up again must come home: the single step is
+// accurate to well below 1e-3 °C over the whole water column.
+TEST(Thermodynamics, PotentialTemperatureIntegratesBothWays) {
+  std::vector<Reference> table;
+  for (const float t : {-1.5f, 2.0f, 10.0f, 25.0f}) {
+    for (const float p : {1000.0f, 5000.0f, 10000.0f}) {
+      const float theta = potentialTemperature(35, t, p, 0, adiabaticLapseRateBryden);
+      const float back = potentialTemperature(35, theta, 0, p, adiabaticLapseRateBryden);
+      table.push_back({call("theta round trip", {35, t, p}), back, t, 1e-4});
+    }
+  }
+  expectAllWithin(table);
+}
+
+// The routines built on √S have no value for a negative salinity; those on
+// S - 35 or √|S| keep one.
+TEST(Thermodynamics, NegativeSalinity) {
+  EXPECT_TRUE(std::isnan(heatCapacity(-1, 10, 100)));
+  EXPECT_TRUE(std::isnan(soundSpeedChenMillero(-1, 10, 100)));
+  EXPECT_TRUE(std::isnan(freezingTemperature(-1, 0)));
+  EXPECT_TRUE(std::isnan(adiabaticLapseRateEos(-1, 10, 100)));
+  EXPECT_TRUE(std::isnan(soundSpeedEos(-1, 10, 100)));
+  EXPECT_TRUE(std::isfinite(adiabaticLapseRateBryden(-1, 10, 100)));
+  EXPECT_TRUE(std::isfinite(soundSpeedWilson(-1, 10, 100)));
+  EXPECT_TRUE(std::isfinite(maxDensityTemperature(-1, 100)));
+}
+
+}  // namespace
+}  // namespace ondrava::seawater
