@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "app/external_programs.hpp"
 #include "app/main_screen.hpp"
+#include "app/settings_screen.hpp"
 #include "text/cp866.hpp"
 #include "ui/drawing.hpp"
 #include "ui/help_viewer.hpp"
@@ -28,7 +30,8 @@ void writeBanner(std::ostream& out) {
   out.flush();
 }
 
-Program::Program(console::Console& console, console::Terminal& terminal) : screen_(console, terminal, *this) {
+Program::Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children)
+    : children_(children), screen_(console, terminal, *this) {
   mainMenu_.window = screen_.layout.functionsWindow;
   mainMenu_.items = kMainItems;
   mainMenu_.count = static_cast<int>(kMainItems.size());
@@ -60,11 +63,16 @@ void Program::run() {
   ui::MenuKeys keys;
   keys.calculatorPanel = true;
   keys.escapeEndsProgram = true;
-  ui::runMenuLoop(screen_, mainMenu_, keys, [this](int item) { runMainItem(item); });
+  ui::runMenuLoop(screen_, mainMenu_, keys, [this](int item) { runMainItem(item); },
+                  [this](const ui::KeyPress& key) {
+                    if (key.character == 0 && key.scanCode == ui::kF7Scan) showSettings(screen_);
+                  });
   exitProgram(screen_);
 }
 
-void Program::runMainItem(int) {}
+void Program::runMainItem(int item) {
+  if (item == 2) showSettings(screen_);
+}
 
 void Program::exitProgram(ui::Screen& screen) {
   auto& console = screen.console;
@@ -79,7 +87,7 @@ void Program::exitProgram(ui::Screen& screen) {
   throw ui::ProgramExit{0, false};
 }
 
-void Program::runExternal(ui::Screen&, int) {}
+void Program::runExternal(ui::Screen& screen, int scanCode) { app::runExternal(screen, scanCode, children_); }
 
 void Program::runCalculator(ui::Screen&) {}
 

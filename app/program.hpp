@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/child_process.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
 
@@ -18,7 +19,8 @@ inline constexpr const char* kClosingLine = "Нормальное заверше
 // ui::ProgramExit.
 class Program final : public ui::HotKeys {
  public:
-  Program(console::Console& console, console::Terminal& terminal);
+  // External programs (F4, F5) run through children.
+  Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children);
 
   [[noreturn]] void run();
 
@@ -33,6 +35,7 @@ class Program final : public ui::HotKeys {
   void drawMainScreen();
   void runMainItem(int item);
 
+  ChildProcesses& children_;
   ui::Screen screen_;
   ui::Window startState_;
   ui::Menu mainMenu_;

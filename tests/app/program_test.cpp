@@ -6,6 +6,7 @@
 #include "app/program.hpp"
 #include "console/colours.hpp"
 #include "console/scripted_terminal.hpp"
+#include "tests/support/recording_children.hpp"
 #include "tests/support/screen_reader.hpp"
 
 namespace ondrava::app {
@@ -32,7 +33,8 @@ class ProgramTest : public ::testing::Test {
 
   console::Console console;
   console::ScriptedTerminal terminal;
-  Program program{console, terminal};
+  testing::RecordingChildren children;
+  Program program{console, terminal, children};
 };
 
 TEST_F(ProgramTest, StartsWithTheInformationOverTheMainScreen) {
@@ -97,7 +99,7 @@ TEST_F(ProgramTest, AfterTheCalculatorPanelTheScreenIsAsBefore) {
   EXPECT_EQ(run(), -1);
   console::Console plainConsole;
   console::ScriptedTerminal plainTerminal;
-  Program plain{plainConsole, plainTerminal};
+  Program plain{plainConsole, plainTerminal, children};
   plainTerminal.pressKeys({kEscape, kDown});
   try {
     plain.run();
@@ -110,7 +112,8 @@ TEST_F(ProgramTest, EscapeAndAltQEndTheRunWithTheFarewell) {
   for (const auto lastKey : {kEscape, kAltQ}) {
     console::Console endingConsole;
     console::ScriptedTerminal endingTerminal;
-    Program ending{endingConsole, endingTerminal};
+    testing::RecordingChildren endingChildren;
+    Program ending{endingConsole, endingTerminal, endingChildren};
     endingTerminal.pressKeys({kEscape, kDown, lastKey});
     try {
       ending.run();
