@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "app/child_process.hpp"
 #include "ui/menu.hpp"
@@ -22,6 +23,10 @@ class Program final : public ui::HotKeys {
   // External programs (F4, F5) run through children.
   Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children);
 
+  // A line (UTF-8) shown in the results window once the main screen is up;
+  // empty for none.
+  void setStartupNotice(std::string utf8) { startupNotice_ = std::move(utf8); }
+
   [[noreturn]] void run();
 
   ui::Screen& screen() { return screen_; }
@@ -39,6 +44,7 @@ class Program final : public ui::HotKeys {
   ui::Screen screen_;
   ui::Window startState_;
   ui::Menu mainMenu_;
+  std::string startupNotice_;
 };
 
 }  // namespace ondrava::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ class FixedText {
 
   // The text without trailing blanks.
   constexpr std::string_view trimmed() const { return {bytes_.data(), length()}; }
+
+  // The N bytes for editing in place.
+  constexpr std::span<char> bytes() { return bytes_; }
 
   constexpr char& operator[](std::size_t i) { return bytes_[i]; }
   constexpr char operator[](std::size_t i) const { return bytes_[i]; }
