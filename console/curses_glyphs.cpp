@@ -1,0 +1,31 @@
+#include "console/curses_glyphs.hpp"
+
+#include <array>
+
+namespace ondrava::console {
+namespace {
+
+struct Lookalike {
+  char32_t glyph;
+  char ascii;
+};
+
+constexpr std::array<Lookalike, 14> kLookalikes = {{
+    {0x2500, '-'}, {0x2550, '-'}, {0x2502, '|'}, {0x2551, '|'}, {0x25BA, '>'},
+    {0x25C4, '<'}, {0x2192, '>'}, {0x2190, '<'}, {0x2191, '^'}, {0x2193, 'v'},
+    {0x2022, '*'}, {0x2219, '.'}, {0x00B7, '.'}, {0x00A0, ' '},
+}};
+
+}  // namespace
+
+char asciiFallback(char32_t glyph) {
+  if (glyph < 0x80) return static_cast<char>(glyph);
+  for (const Lookalike& entry : kLookalikes) {
+    if (entry.glyph == glyph) return entry.ascii;
+  }
+  if (glyph >= 0x2500 && glyph < 0x2580) return '+';
+  if (glyph >= 0x2580 && glyph < 0x25A0) return '#';
+  return '?';
+}
+
+}  // namespace ondrava::console
