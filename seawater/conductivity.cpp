@@ -30,15 +30,15 @@ float salinityFromConductivity(float conductivityRatio, float temperature, float
   const double r = conductivityRatio;
   const double t = temperature;
   const double p = pressure;
-  const double dt = static_cast<float>(t - 15.0);
-  const float pressureRatio = static_cast<float>(
+  const double dt = t - 15.0;
+  const double pressureRatio =
       1.0 + p * polynomial(kPressureNumerator, p) /
-                (polynomial(kPressureDenominator, t) + polynomial(kPressureDenominatorR, t) * r));
-  const float standardRatio = static_cast<float>(polynomial(kStandardRatio, t));
-  const double x = static_cast<float>(
-      std::sqrt(r / (static_cast<double>(pressureRatio) * standardRatio)));
-  const float correction = static_cast<float>(dt / (1.0 + kCorrectionScale * dt) *
-                                              polynomial(kTemperatureCorrection, x));
+                (polynomial(kPressureDenominator, t) + polynomial(kPressureDenominatorR, t) * r);
+  const double standardRatio = polynomial(kStandardRatio, t);
+  // X, the variable of both polynomials, is kept in single precision.
+  const double x = static_cast<float>(std::sqrt(r / (pressureRatio * standardRatio)));
+  const double correction =
+      dt / (1.0 + kCorrectionScale * dt) * polynomial(kTemperatureCorrection, x);
   return static_cast<float>(polynomial(kSalinity, x) + correction);
 }
 

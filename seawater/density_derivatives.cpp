@@ -62,16 +62,16 @@ float ofSpecificVolume(DensityDerivative derivativeOf, float salinity, float tem
 float densityDerivativeT(float salinity, float temperature, float pressure) {
   const double s = salinity;
   const double t = temperature;
-  const float sqrtS = static_cast<float>(std::sqrt(std::fabs(s)));
-  const float surfaceDerivative =
-      static_cast<float>(polynomial(kDensitySByT, t) * s + polynomial(kDensityS15ByT, t) * s * sqrtS +
+  const double sqrtS = std::sqrt(std::fabs(s));
+  const double surfaceDerivative =
+      (polynomial(kDensitySByT, t) * s + polynomial(kDensityS15ByT, t) * s * sqrtS +
                          polynomial(kPureWaterSigmaByT, t));
-  if (pressure == 0.0f) return surfaceDerivative;
+  if (pressure == 0.0f) return static_cast<float>(surfaceDerivative);
   float surfaceDensity = 0.0f;
   float modulus = 0.0f;
   secantBulkModulus(salinity, temperature, pressure, surfaceDensity, modulus);
   const double pb = barsFromDecibars(pressure);
-  const float modulusDerivative = static_cast<float>(
+  const double modulusDerivative = (
       polynomial(kPureWaterModulusByT, t) + polynomial(kModulusSByT, t) * s +
       polynomial(kModulusS15ByT, t) * s * sqrtS +
       (polynomial(kLinearPressureByT, t) + polynomial(kLinearPressureSByT, t) * s) * pb +
@@ -82,15 +82,15 @@ float densityDerivativeT(float salinity, float temperature, float pressure) {
 float densityDerivativeS(float salinity, float temperature, float pressure) {
   const double s = salinity;
   const double t = temperature;
-  const float sqrtS = static_cast<float>(std::sqrt(std::fabs(s)));
-  const float surfaceDerivative = static_cast<float>(
+  const double sqrtS = std::sqrt(std::fabs(s));
+  const double surfaceDerivative = (
       polynomial(kDensityS, t) + polynomial(kDensityS15ByS, t) * sqrtS + kDensityS2ByS * s);
-  if (pressure == 0.0f) return surfaceDerivative;
+  if (pressure == 0.0f) return static_cast<float>(surfaceDerivative);
   float surfaceDensity = 0.0f;
   float modulus = 0.0f;
   secantBulkModulus(salinity, temperature, pressure, surfaceDensity, modulus);
   const double pb = barsFromDecibars(pressure);
-  const float modulusDerivative = static_cast<float>(
+  const double modulusDerivative = (
       polynomial(kModulusS, t) + polynomial(kModulusS15ByS, t) * sqrtS +
       (polynomial(kLinearPressureS, t) + kLinearPressureS15ByS * sqrtS) * pb +
       polynomial(kQuadraticPressureS, t) * pb * pb);
@@ -104,9 +104,9 @@ float densityDerivativeP(float salinity, float temperature, float pressure) {
   const double s = salinity;
   const double t = temperature;
   const double pb = barsFromDecibars(pressure);
-  const double sqrtS = static_cast<float>(std::sqrt(s));
-  const float modulusByPressure = static_cast<float>(
-      linearPressureTerm(s, t, sqrtS) + 2.0 * quadraticPressureTerm(s, t) * pb);
+  const double sqrtS = std::sqrt(s);
+  const double modulusByPressure =
+      linearPressureTerm(s, t, s * sqrtS) + 2.0 * quadraticPressureTerm(s, t) * pb;
   const double reduced = modulus - pb;
   // The factor 0.1 turns the derivative per bar into one per decibar.
   return static_cast<float>(0.1f * surfaceDensity * (modulus - pb * modulusByPressure) /

@@ -23,7 +23,7 @@ float rossbyParameter(float latitude) {
 float centrifugalAcceleration(float latitude, float& horizontal, float& vertical) {
   const double phi = radiansFromDegMin(latitude);
   const double omega = kEarthConstants.rotationRate;
-  const double cosine = static_cast<float>(std::cos(phi));
+  const double cosine = std::cos(phi);
   const float total = static_cast<float>(kEarthConstants.radius * omega * omega * cosine);
   horizontal = static_cast<float>(total * std::sin(phi));
   vertical = static_cast<float>(total * cosine);

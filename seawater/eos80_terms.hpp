@@ -1,27 +1,29 @@
 #pragma once
 
+#include <cmath>
+
 #include "seawater/eos80_coefficients.hpp"
 
-// The pieces of EOS-80 that several routines share. Each takes the square
-// root of salinity from its caller, since some callers use √|S| and others √S.
+// The pieces of EOS-80 that several routines share. Each takes S^1.5 from its
+// caller, since some callers form it with √|S| and others with √S.
 namespace ondrava::seawater::eos80 {
 
 // ρ(S,T,0) - 1000.
-inline double surfaceSigma(double s, double t, double sqrtS) {
-  return polynomial(kDensityS, t) * s + polynomial(kDensityS15, t) * s * sqrtS +
+inline double surfaceSigma(double s, double t, double s15) {
+  return polynomial(kDensityS, t) * s + polynomial(kDensityS15, t) * s15 +
          kDensityS2 * s * s + polynomial(kPureWaterSigma, t);
 }
 
 // K(S,T,0), bars.
-inline double surfaceModulus(double s, double t, double sqrtS) {
+inline double surfaceModulus(double s, double t, double s15) {
   return polynomial(kPureWaterModulus, t) + polynomial(kModulusS, t) * s +
-         polynomial(kModulusS15, t) * s * sqrtS;
+         polynomial(kModulusS15, t) * s15;
 }
 
 // A of K = K(S,T,0) + A·p + B·p².
-inline double linearPressureTerm(double s, double t, double sqrtS) {
+inline double linearPressureTerm(double s, double t, double s15) {
   return polynomial(kLinearPressure, t) + polynomial(kLinearPressureS, t) * s +
-         kLinearPressureS15 * s * sqrtS;
+         kLinearPressureS15 * s15;
 }
 
 // B of K = K(S,T,0) + A·p + B·p².
@@ -31,5 +33,26 @@ inline double quadraticPressureTerm(double s, double t) {
 
 // Sea pressure in decibars to the bars the formulas work in.
 inline float barsFromDecibars(float p) { return static_cast<float>(0.1f * static_cast<double>(p)); }
+
+// ρ(S,T,0) and K(S,T,P) with √|S|, as secantBulkModulus gives them out.
+// Always inlined: it is the core of every density evaluation.
+struct DensityAndModulus {
+  float surfaceDensity;
+  float bulkModulus;
+};
+
+[[gnu::always_inline]] inline DensityAndModulus densityAndModulus(float salinity, float temperature, float pressure) {
+  const double s = salinity;
+  const double t = temperature;
+  const double s15 = s * std::sqrt(std::fabs(s));
+  const float surfaceDensity = static_cast<float>(surfaceSigma(s, t, s15) + 1000.0);
+  const double modulus0 = surfaceModulus(s, t, s15);
+  // At the surface exactly, the pressure terms are never evaluated.
+  if (pressure == 0.0f) return {surfaceDensity, static_cast<float>(modulus0)};
+  const double pb = barsFromDecibars(pressure);
+  const double a = linearPressureTerm(s, t, s15);
+  const double b = quadraticPressureTerm(s, t);
+  return {surfaceDensity, static_cast<float>(modulus0 + (a + b * pb) * pb)};
+}
 
 }  // namespace ondrava::seawater::eos80

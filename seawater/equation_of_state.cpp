@@ -19,33 +19,24 @@ constexpr float kReferenceQuadraticPressure = 5.032e-5f;
 
 void secantBulkModulus(float salinity, float temperature, float pressure, float& surfaceDensity,
                        float& bulkModulus) {
-  const double s = salinity;
-  const double t = temperature;
-  const float sqrtS = static_cast<float>(std::sqrt(std::fabs(s)));
-  const float sigma0 = static_cast<float>(eos80::surfaceSigma(s, t, sqrtS));
-  surfaceDensity = static_cast<float>(sigma0 + 1000.0);
-  const float modulus0 = static_cast<float>(eos80::surfaceModulus(s, t, sqrtS));
-  if (pressure == 0.0f) {
-    bulkModulus = modulus0;
-    return;
-  }
-  const double pb = eos80::barsFromDecibars(pressure);
-  const float a = static_cast<float>(eos80::linearPressureTerm(s, t, sqrtS));
-  const float b = static_cast<float>(eos80::quadraticPressureTerm(s, t));
-  bulkModulus = static_cast<float>(modulus0 + (a + b * pb) * pb);
+  const auto core = eos80::densityAndModulus(salinity, temperature, pressure);
+  surfaceDensity = core.surfaceDensity;
+  bulkModulus = core.bulkModulus;
 }
 
 float density(float salinity, float temperature, float pressure, float& surfaceDensity,
               float& surfaceSigma, float& sigma) {
-  float modulus = 0.0f;
-  secantBulkModulus(salinity, temperature, pressure, surfaceDensity, modulus);
+  const auto core = eos80::densityAndModulus(salinity, temperature, pressure);
+  surfaceDensity = core.surfaceDensity;
   surfaceSigma = static_cast<float>(surfaceDensity - 1000.0);
   if (pressure == 0.0f) {
     sigma = surfaceSigma;
     return surfaceDensity;
   }
+  // ρ(S,T,0)/(1 - p/K) with a single division.
   const double pb = eos80::barsFromDecibars(pressure);
-  const float rho = static_cast<float>(surfaceDensity / (1.0 - pb / modulus));
+  const double modulus = core.bulkModulus;
+  const float rho = static_cast<float>(surfaceDensity * modulus / (modulus - pb));
   sigma = static_cast<float>(rho - 1000.0);
   return rho;
 }
@@ -76,10 +67,9 @@ float specificVolume(float salinity, float temperature, float pressure, float& s
 float specificVolumeAnomaly(float specificVolume, float pressure) {
   if (pressure == 0.0f) return static_cast<float>(static_cast<double>(specificVolume) - kReferenceVolume);
   const double pb = eos80::barsFromDecibars(pressure);
-  const float modulus = static_cast<float>(
-      kReferenceModulus + (kReferenceLinearPressure + kReferenceQuadraticPressure * pb) * pb);
-  const float referenceVolume = static_cast<float>(kReferenceVolume * (1.0 - pb / modulus));
-  return static_cast<float>(static_cast<double>(specificVolume) - referenceVolume);
+  const double modulus =
+      kReferenceModulus + (kReferenceLinearPressure + kReferenceQuadraticPressure * pb) * pb;
+  return static_cast<float>(specificVolume - kReferenceVolume * (1.0 - pb / modulus));
 }
 
 float conventionalVolumeFromSigma(float sigma) {

@@ -32,20 +32,19 @@ constexpr float kSalinity15P3ByT = -1.4300e-12f;
 float heatCapacity(float salinity, float temperature, float pressure) {
   const double s = salinity;
   const double t = temperature;
-  const double sqrtS = static_cast<float>(std::sqrt(s));
-  const float surface = static_cast<float>(polynomial(kPureWater, t) + polynomial(kSalinity, t) * s +
-                                           polynomial(kSalinity15, t) * s * sqrtS);
-  if (pressure == 0.0f) return surface;
+  const double sqrtS = std::sqrt(s);
+  const double surface =
+      polynomial(kPureWater, t) + polynomial(kSalinity, t) * s + polynomial(kSalinity15, t) * s * sqrtS;
+  if (pressure == 0.0f) return static_cast<float>(surface);
   const double pb = eos80::barsFromDecibars(pressure);
-  const float pureWater = static_cast<float>(
-      ((polynomial(kPureWaterP3, t) * pb + polynomial(kPureWaterP2, t)) * pb +
-       polynomial(kPureWaterP1, t)) *
-      pb);
+  const double pureWater = ((polynomial(kPureWaterP3, t) * pb + polynomial(kPureWaterP2, t)) * pb +
+                            polynomial(kPureWaterP1, t)) *
+                           pb;
   const double linear = (polynomial(kSalinityP1, t) + polynomial(kSalinity15P1, t) * sqrtS) * s;
   const double quadratic = (polynomial(kSalinityP2, t) + kSalinity15P2 * sqrtS) * s;
   const double cubic = (polynomial(kSalinityP3, t) + kSalinity15P3ByT * t * sqrtS) * s;
-  const float saline = static_cast<float>(((cubic * pb + quadratic) * pb + linear) * pb);
-  return static_cast<float>(static_cast<double>(surface) + pureWater + saline);
+  const double saline = ((cubic * pb + quadratic) * pb + linear) * pb;
+  return static_cast<float>(surface + pureWater + saline);
 }
 
 }  // namespace ondrava::seawater

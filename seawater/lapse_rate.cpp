@@ -33,7 +33,7 @@ constexpr double kPascalsPerDecibar = 1.0e4;
 float adiabaticLapseRateBryden(float salinity, float temperature, float pressure) {
   const double t = temperature;
   const double p = pressure;
-  const double ds = static_cast<float>(salinity - 35.0);
+  const double ds = salinity - 35.0;
   return static_cast<float>(
       ((polynomial(kQuadraticPressure, t) * p + polynomial(kLinearPressureSalinity, t) * ds +
         polynomial(kLinearPressure, t)) *

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace ondrava::seawater {
 
@@ -10,12 +11,22 @@ namespace ondrava::seawater {
 template <std::size_t N>
 using Coefficients = std::array<float, N>;
 
-// c[0] + c[1]·x + ... + c[N-1]·x^(N-1), in nested form.
+namespace detail {
+
+template <std::size_t N, std::size_t... K>
+constexpr double nested(const Coefficients<N>& c, double x, std::index_sequence<K...>) {
+  double sum = c[N - 1];
+  ((sum = sum * x + c[N - 2 - K]), ...);
+  return sum;
+}
+
+}  // namespace detail
+
+// c[0] + c[1]·x + ... + c[N-1]·x^(N-1), in nested form. Unrolled at compile
+// time: these sums are the inner loop of every station.
 template <std::size_t N>
 constexpr double polynomial(const Coefficients<N>& c, double x) {
-  double sum = c[N - 1];
-  for (std::size_t k = N - 1; k-- > 0;) sum = sum * x + c[k];
-  return sum;
+  return detail::nested(c, x, std::make_index_sequence<N - 1>{});
 }
 
 // The coefficients of the derivative: k·c[k], each rounded to single precision.

@@ -21,7 +21,7 @@ constexpr float kGravityByPressure = 1.092e-6f;
 
 float gravity(float pressure, float latitude) {
   const float sine = static_cast<float>(std::sin(static_cast<double>(radiansFromDegMin(latitude))));
-  const double x = static_cast<float>(static_cast<double>(sine) * sine);
+  const double x = static_cast<double>(sine) * sine;
   return static_cast<float>(9.780318f * (1.0 + (5.2788e-3f + 2.36e-5f * x) * x) +
                             kGravityByPressure * static_cast<double>(pressure));
 }

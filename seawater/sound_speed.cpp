@@ -33,7 +33,7 @@ float soundSpeedChenMillero(float salinity, float temperature, float pressure) {
   const double s = salinity;
   const double t = temperature;
   const double pb = eos80::barsFromDecibars(pressure);
-  const double sqrtS = static_cast<float>(std::sqrt(s));
+  const double sqrtS = std::sqrt(s);
   const double pureWater = ((polynomial(kPureWaterP3, t) * pb + polynomial(kPureWaterP2, t)) * pb +
                             polynomial(kPureWaterP1, t)) *
                                pb +
@@ -50,7 +50,7 @@ float soundSpeedChenMillero(float salinity, float temperature, float pressure) {
 float soundSpeedWilson(float salinity, float temperature, float pressure) {
   const double t = temperature;
   const double pb = eos80::barsFromDecibars(pressure);
-  const double ds = static_cast<float>(salinity - 35.0);
+  const double ds = salinity - 35.0;
   // The cubic temperature coefficient is -2.604e-4, not -2.6045e-4.
   const float vt = static_cast<float>(
       (((7.9851e-6f * t - 2.604e-4f) * t - 4.4532e-2f) * t + 4.5721f) * t);
