@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,6 +56,15 @@ bool representable(char32_t glyph) {
   return std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state) != static_cast<std::size_t>(-1);
 }
 
+// Ctrl+S and Ctrl+Q would otherwise freeze and thaw the output instead of
+// reaching the program.
+void withoutFlowControl() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
 SCREEN* asScreen(void* screen) { return static_cast<SCREEN*>(screen); }
 
 }  // namespace
@@ -63,7 +73,8 @@ CursesTerminal::CursesTerminal() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     throw std::runtime_error("standard input and output must be a terminal");
   }
-  std::setlocale(LC_ALL, "");
+  // The character type alone: numbers keep the C locale's decimal point.
+  std::setlocale(LC_CTYPE, "");
   codeset_ = nl_langinfo(CODESET);
   TerminalRestore restore;
   tcgetattr(STDIN_FILENO, &restore.shellModes);
@@ -83,6 +94,8 @@ CursesTerminal::CursesTerminal() {
   scrollok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   set_escdelay(kEscapeDelayMs);
+  withoutFlowControl();
+  def_prog_mode();  // the modes above are the ones to come back to
   signals_->setResetSequence(capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup"));
   enterAlternateScreen_ = capability("smcup");
   setUpColours();
@@ -90,7 +103,7 @@ CursesTerminal::CursesTerminal() {
 }
 
 CursesTerminal::~CursesTerminal() {
-  if (!(suspended_ && !keptAlternateScreen_)) endwin();
+  if (!suspended_ || keptAlternateScreen_) endwin();
   delscreen(asScreen(screen_));
   signals_.reset();
 }
@@ -181,7 +194,9 @@ void CursesTerminal::drawCursor() {
   if (shown_.cursorShape == kNoCursor) visibility = 0;
   if (shown_.cursorShape == kBlockCursor) visibility = 2;
   if (visibility != shownCursor_) {
-    if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
+    // Some "very visible" sequences (tmux's) do not show a hidden cursor.
+    if (visibility == 2) curs_set(1);
+    curs_set(visibility);
     shownCursor_ = visibility;
   }
   wmove(stdscr, shown_.cursorRow - 1, shown_.cursorColumn - 1);
@@ -228,9 +243,11 @@ std::optional<KeyPress> CursesTerminal::readKey(int timeoutMs) {
       }
     }
     DecodedInput decoded = decodeInput(units_, false);
-    // Parts of a sequence follow each other within the escape delay.
+    // Parts of a sequence follow each other within the escape delay. Curses
+    // has already waited that long after an Esc it returned alone.
     while (decoded.consumed == 0) {
-      const auto unit = readUnit(kEscapeDelayMs);
+      const bool loneEscape = units_.size() == 1 && units_.front() == 27;
+      const auto unit = readUnit(loneEscape ? 0 : kEscapeDelayMs);
       if (unit) units_.push_back(*unit);
       decoded = decodeInput(units_, !unit);
     }
