@@ -14,8 +14,8 @@
 namespace ondrava::console {
 namespace {
 
-constexpr std::array kEndSignals = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+constexpr std::array kEndSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 constexpr std::array kJobSignals = {SIGTSTP, SIGCONT, SIGWINCH};
 constexpr int kHandled = static_cast<int>(kEndSignals.size() + kCrashSignals.size() + kJobSignals.size());
 
@@ -50,7 +50,7 @@ void dieBy(int signal) {
 }
 
 void onEndSignal(int signal) {
-  if (gSuspended && signal == SIGINT) return;
+  if (gSuspended && (signal == SIGINT || signal == SIGQUIT)) return;  // the keyboard's, meant for the child
   if (gEndRequested) dieBy(signal);
   gEndRequested = 1;
   wake();

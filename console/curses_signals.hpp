@@ -15,8 +15,8 @@ struct TerminalRestore {
 };
 
 // The signal handlers of the curses terminal; one at a time. Interrupt,
-// termination and hang-up ask the program to end (a second one ends it at
-// once); stop and continue are left to the key loop; crash signals and quit
+// quit, termination and hang-up ask the program to end (a second one ends
+// it at once); stop and continue are left to the key loop; crash signals
 // restore the terminal and take their default course. Window size changes
 // are handled here too, so curses installs no handler of its own. Every handler writes
 // to a pipe, so a wait on it together with the keyboard ends at once.
