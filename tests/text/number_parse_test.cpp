@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "text/number_parse.hpp"
+
+namespace ondrava::text {
+namespace {
+
+TEST(ParseNumber, ConvertsTheWholeField) {
+  struct Case {
+    std::string field;
+    double expected;
+  };
+  const Case cases[] = {
+      {"35", 35},
+      {"10", 10},
+      {"0", 0},
+      {"1e3", 1000},
+      {"1E3", 1000},
+      {"-.5", -0.5},
+      {"+2.", 2},
+      {"12345678901234", 12345678901234.0},
+      {"1.5e+2", 150},
+      {"1.5E-2", 0.015},
+      {" 1 e 5 ", 1e5},
+      {"0.1", 0.1},
+      {"007.50", 7.5},
+      {"1e308", 1e308},
+      {"1e-310", 1e-310},
+      {"1e-999", 0},
+      {"0e99999999999", 0},
+      {"1e-99999999999999999999", 0},
+      {"1" + std::string(400, '0') + "e-400", 1},
+      {"0." + std::string(100000, '0') + "1e100001", 1},
+      // 2^53 + 1 is halfway between two doubles: the digits far behind
+      // decide, so long mantissas must not be cut short.
+      {"9007199254740993", 9007199254740992.0},
+      {"9007199254740993." + std::string(800, '0') + "1", 9007199254740994.0},
+  };
+  for (const auto& c : cases) {
+    const auto value = parseNumber(c.field);
+    ASSERT_TRUE(value.has_value()) << c.field.substr(0, 40);
+    EXPECT_EQ(*value, c.expected) << c.field.substr(0, 40);
+  }
+  EXPECT_TRUE(std::signbit(*parseNumber("-1e-999")));
+}
+
+TEST(ParseNumber, RefusesWhatIsNotANumber) {
+  const std::string cases[] = {
+      "",    " ",   "+",   "-",    ".",     "+.",     "e5",      "E5",   ".e1",    "1e",
+      "1e+", "1e-", "1.2.3", "--1", "+-1",   "1-",     "1e5.0",   "1e5e5", "1+5",   "1d5",
+      "1,5", "inf", "nan",  "0x10", "1e999", "-1e999", "1.8e308", std::string("1\0", 2),
+      std::string(5000, '9'),
+  };
+  for (const auto& field : cases) {
+    EXPECT_FALSE(parseNumber(field).has_value()) << field.substr(0, 40);
+  }
+}
+
+TEST(ReadFixedField, ImpliedDecimalsBlanksAndExponents) {
+  struct Case {
+    std::string_view field;
+    int decimals;
+    double expected;
+  };
+  const Case cases[] = {
+      {"  1234", 2, 12.34},
+      {" 12.34", 2, 12.34},
+      {"  12.3", 2, 12.3},
+      {"  1234", 3, 1.234},
+      {"   123", 0, 123},
+      {"  -123", 2, -1.23},
+      {" 1234", 2, 12.34},
+      {"1234  ", 2, 12.34},  // blanks are ignored, not zeros
+      {"12 34", 2, 12.34},
+      {"      ", 2, 0},
+      {"", 2, 0},
+      {" 1.5E2", 2, 150},
+      {"  15E1", 2, 1.5},
+      {" 1.5+2", 2, 150},
+      {" 1.5D2", 2, 150},
+      {"15d-1", 0, 1.5},
+  };
+  for (const auto& c : cases) {
+    const auto value = readFixedField(c.field, c.decimals);
+    ASSERT_TRUE(value.has_value()) << '"' << c.field << "\" F." << c.decimals;
+    EXPECT_DOUBLE_EQ(*value, c.expected) << '"' << c.field << "\" F." << c.decimals;
+  }
+}
+
+TEST(ReadFixedField, RefusesGarbage) {
+  const std::string_view cases[] = {"  12a4", "     -", "    .", "  1.2.", "***.**", " 1.5E", "1.5+", " 1e999", "1 2 -"};
+  for (const auto field : cases) {
+    EXPECT_FALSE(readFixedField(field, 2).has_value()) << '"' << field << '"';
+  }
+  EXPECT_THROW(readFixedField("1", -1), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace ondrava::text
