@@ -5,6 +5,7 @@
 #include "app/external_programs.hpp"
 #include "app/main_screen.hpp"
 #include "app/settings_screen.hpp"
+#include "oceanology/oceanology_menu.hpp"
 #include "text/cp866.hpp"
 #include "ui/drawing.hpp"
 #include "ui/help_viewer.hpp"
@@ -75,7 +76,16 @@ void Program::run() {
 }
 
 void Program::runMainItem(int item) {
-  if (item == 2) showSettings(screen_);
+  switch (item) {
+    case 2:
+      showSettings(screen_);
+      break;
+    case 3:
+      oceanology::oceanologyMenu(screen_);
+      break;
+    default:
+      break;
+  }
 }
 
 void Program::exitProgram(ui::Screen& screen) {

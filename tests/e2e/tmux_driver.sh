@@ -1,0 +1,46 @@
+# Helpers for driving the real program in a private tmux server.
+# Source this file; set ONDRAVA to the binary first.
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color
+socket="ondrava-e2e-$$-$RANDOM"
+tmux_() { tmux -L "$socket" "$@"; }
+cleanup() { tmux_ kill-server 2>/dev/null || true; }
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  tmux_ capture-pane -p >&2 || true
+  exit 1
+}
+
+# Starts a plain shell in an 80 x 25 window.
+start_shell() {
+  tmux_ -f /dev/null new-session -d -x 80 -y 25 "env -i HOME=$HOME PATH=$PATH LANG=$LANG LC_ALL=$LC_ALL TERM=$TERM ${1:-} bash --norc --noprofile"
+  tmux_ set-option -g status off >/dev/null
+  wait_for 'bash-[0-9.]+[$#]'
+}
+
+screen_text() { tmux_ capture-pane -p; }
+screen_with_colours() { tmux_ capture-pane -p -e; }
+
+# Waits up to 5 s for a line of the screen to match the extended regex.
+wait_for() {
+  local pattern=$1
+  for _ in $(seq 1 100); do
+    if screen_text | grep -Eq -- "$pattern"; then return 0; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for: $pattern"
+}
+
+wait_gone() {
+  local pattern=$1
+  for _ in $(seq 1 100); do
+    if ! screen_text | grep -Eq -- "$pattern"; then return 0; fi
+    sleep 0.05
+  done
+  fail "still on screen: $pattern"
+}
+
+keys() { tmux_ send-keys "$@"; }

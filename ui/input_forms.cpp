@@ -1,0 +1,130 @@
+#include "ui/input_forms.hpp"
+
+#include <array>
+#include <optional>
+
+#include "text/cp866.hpp"
+#include "text/number_parse.hpp"
+#include "ui/drawing.hpp"
+#include "ui/key_codes.hpp"
+#include "ui/keyboard.hpp"
+#include "ui/line_editor.hpp"
+
+namespace ondrava::ui {
+namespace {
+
+constexpr std::size_t kNumberLineLength = 48;
+constexpr std::size_t kCalculatorLineLength = 22;
+// The longest field a number may have; longer ones are refused rather than
+// cut, so no digit is silently dropped.
+constexpr std::size_t kLongestField = 20;
+
+bool isNumberCharacter(int c) {
+  return c == ' ' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 'E' || c == 'e';
+}
+
+void reportInputError(Screen& screen) {
+  screen.messageLines.set(1, text::toCp866("Ошибка ввода. Повторите!!!"));
+  showMessages(screen, screen.layout.resultsWindow, 1, true, true);
+}
+
+// Splits the line into blank-separated fields and converts them; empty
+// when the line does not hold exactly expectedCount numbers.
+bool convertFields(std::string_view line, int expectedCount, std::span<float> values, int& countRead) {
+  countRead = 0;
+  bool valid = true;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t end = std::min(line.find(' ', i), line.size());
+    const std::string_view field = line.substr(i, end - i);
+    i = end;
+    ++countRead;
+    if (!valid) continue;
+    const std::optional<double> number =
+        field.size() <= kLongestField ? text::parseNumber(field) : std::nullopt;
+    if (!number || countRead > expectedCount || countRead > static_cast<int>(values.size())) {
+      valid = false;
+      continue;
+    }
+    values[countRead - 1] = static_cast<float>(*number);
+  }
+  return valid && countRead == expectedCount;
+}
+
+}  // namespace
+
+int inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values,
+                 int& countRead) {
+  std::array<char, kNumberLineLength> line{};
+  LineEditor editor(screen, prompt, line, isNumberCharacter);
+  for (;;) {
+    if (editor.edit() == LineEditor::Result::kEscape) return kEscaped;
+    if (convertFields(editor.text(), expectedCount, values, countRead)) {
+      editor.close();
+      return kAccepted;
+    }
+    screen.console.setCursorShape(console::kNoCursor);
+    reportInputError(screen);
+    editor.restart();
+  }
+}
+
+int inputText(Screen& screen, std::string_view prompt, std::span<char> text) {
+  LineEditor editor(screen, prompt, text, [](int c) {
+    return c != 0 && c != kBackspaceCharacter && c != kEnterCharacter && c != kEscapeCharacter;
+  });
+  if (editor.edit() == LineEditor::Result::kEscape) return kEscaped;
+  editor.close();
+  return kAccepted;
+}
+
+int inputCalculatorNumber(Screen& screen, double previous, console::KeyPress& key, double& value) {
+  const Window& entry = screen.layout.calculatorEntryWindow;
+  auto& console = screen.console;
+  std::array<char, kCalculatorLineLength> line;
+  line.fill(' ');
+  std::size_t typed = 0;
+  clearWindow(screen, entry);
+  console.setCursorShape(console::kUnderlineCursor);
+  for (;; key = readKey(screen)) {
+    const int c = key.character;
+    bool finish = c == kEnterCharacter;
+    if (c != 0 && isNumberCharacter(c)) {
+      if (typed == line.size()) {
+        finish = true;  // the 23rd character ends the entry
+      } else {
+        line[typed++] = static_cast<char>(c);
+        console.setCursor(1, static_cast<int>(typed));
+        console.write(std::string_view(&line[typed - 1], 1));
+      }
+    } else if (c == kBackspaceCharacter && typed > 0) {
+      line[--typed] = ' ';
+      console.setCursor(1, static_cast<int>(typed) + 1);
+      console.write(" ");
+      console.setCursor(1, static_cast<int>(typed) + 1);
+    } else if (c == kEscapeCharacter) {
+      console.setCursorShape(console::kNoCursor);
+      value = previous;
+      return kCalculatorNumberEscaped;
+    }
+    if (!finish) continue;
+    if (typed > 0) {
+      if (const auto number = text::parseNumber(std::string_view(line.data(), line.size()))) {
+        console.setCursorShape(console::kNoCursor);
+        value = *number;
+        return kCalculatorNumberAccepted;
+      }
+    }
+    console.setCursorShape(console::kNoCursor);
+    reportInputError(screen);
+    clearWindow(screen, entry);
+    line.fill(' ');
+    typed = 0;
+  }
+}
+
+}  // namespace ondrava::ui
