@@ -1,0 +1,9 @@
+#include "stations/process_stations.hpp"
+
+namespace ondrava::stations {
+
+// Station processing is not built yet: every run ends as if the user had
+// left its first prompt.
+int processStations(ui::Screen&, int) { return kRunEscaped; }
+
+}  // namespace ondrava::stations
