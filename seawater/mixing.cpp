@@ -1,5 +1,7 @@
 #include "seawater/mixing.hpp"
 
+#include <cmath>
+
 #include "seawater/equation_of_state.hpp"
 
 namespace ondrava::seawater {
@@ -15,6 +17,8 @@ float surfaceSpecificVolume(float salinity, float temperature) {
   return specificVolume(salinity, temperature, 0.0f, surfaceVolume, surfaceConventionalVolume,
                         surfaceReferenceAnomaly, conventionalVolume, anomaly);
 }
+
+constexpr float kPercentTolerance = 1e-4f;
 
 // Adds to a single-precision sum.
 void accumulate(float& sum, double value) { sum = static_cast<float>(sum + value); }
@@ -44,7 +48,9 @@ void mixingDensification(int mode, int count, const float temperatures[], const 
     accumulate(weightedSalinity, weight * salinities[i]);
     accumulate(weightedVolume, weight * volume);
   }
-  if (mode == kMixingByPercentage && weights != 100.0f) {
+  // Typed percentages that make 100 in decimal may miss it by a rounding
+  // step in single precision, so the sum is compared within a tolerance.
+  if (mode == kMixingByPercentage && std::fabs(weights - 100.0f) > kPercentTolerance * 100.0f) {
     error = kMixingPercentagesNot100;
     return;
   }

@@ -46,6 +46,24 @@ TEST(MixingDensification, ErrorsLeaveTheResultsAlone) {
   EXPECT_EQ(unknownMode.volumeChange, -1.0f);
 }
 
+TEST(MixingDensification, PercentagesThatMakeAHundredInDecimalAreAccepted) {
+  // Ten typed shares that sum to 100 but to 99.9999924 in single precision.
+  const float shares[10] = {12.2f, 6.3f, 12.8f, 14.1f, 11.0f, 11.4f, 7.7f, 9.1f, 12.7f, 2.7f};
+  float temperatures[10];
+  float salinities[10];
+  for (int i = 0; i < 10; ++i) {
+    temperatures[i] = 2.0f * i;
+    salinities[i] = 35.0f;
+  }
+  Mixture m;
+  mixingDensification(kMixingByPercentage, 10, temperatures, salinities, shares, m.volumeChange, m.densityChange,
+                      m.error);
+  EXPECT_EQ(m.error, kMixingDone);
+  EXPECT_GT(m.densityChange, 0.0f);
+  const float almost[2] = {50.0f, 49.98f};
+  EXPECT_EQ(mix(kMixingByPercentage, almost).error, kMixingPercentagesNot100);
+}
+
 TEST(Profiles, SlopesBetweenLevels) {
   const float x[4] = {0, 10, 30, 60};
   const float y[4] = {20, 18, 14, 14};
