@@ -1,6 +1,7 @@
 #include "ui/input_forms.hpp"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "text/cp866.hpp"
@@ -46,7 +47,9 @@ bool convertFields(std::string_view line, int expectedCount, std::span<float> va
     if (!valid) continue;
     const std::optional<double> number =
         field.size() <= kLongestField ? text::parseNumber(field) : std::nullopt;
-    if (!number || countRead > expectedCount || countRead > static_cast<int>(values.size())) {
+    // A magnitude beyond single precision is refused, not kept as infinity.
+    if (!number || !std::isfinite(static_cast<float>(*number)) || countRead > expectedCount ||
+        countRead > static_cast<int>(values.size())) {
       valid = false;
       continue;
     }

@@ -135,6 +135,9 @@ TEST(InputNumbers, LinesAndTheNumbersTheyGive) {
       {".", 1, {}},
       {"1e", 1, {}},
       {"1-2", 1, {}},
+      {"1e39", 1, {}},  // beyond single precision
+      {"-1e39", 1, {}},
+      {"1e-50", 1, {0}},
   };
   for (const auto& c : cases) {
     ScreenFixture f;
