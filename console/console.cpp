@@ -70,6 +70,13 @@ void Console::write(std::string_view bytes) {
   }
 }
 
+void Console::writeCell(int row, int column, char byte) {
+  const int r = window_.top + std::clamp(row, 1, window_.height()) - 1;
+  const int c = window_.left + std::clamp(column, 1, window_.width()) - 1;
+  memory_.character(activePage_, r, c) = static_cast<std::uint8_t>(byte);
+  memory_.attribute(activePage_, r, c) = makeAttribute(background_, textColour_);
+}
+
 void Console::scroll(int n) {
   const int height = window_.height();
   if (n == 0) return;

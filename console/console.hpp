@@ -59,6 +59,10 @@ class Console {
   // scrolls up.
   void write(std::string_view bytes);
 
+  // Writes one byte into the cell at (row, column) of the window, clipped
+  // like a cursor position; the cursor stays and nothing wraps or scrolls.
+  void writeCell(int row, int column, char byte);
+
   // n > 0 moves the contents up by n rows, n < 0 down; the uncovered rows
   // become blank in the current colours.
   void scroll(int n);

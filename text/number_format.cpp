@@ -101,7 +101,7 @@ bool exponentFits(int width, int decimals) { return decimals + 5 <= width; }
 
 }  // namespace
 
-std::string formatI(double value, int width) {
+std::string formatI(double value, int width, int minDigits) {
   require(fieldShapeProblem(width, 0, 0));
   if (!std::isfinite(value)) return asterisks(width);
   double whole = std::trunc(value);
@@ -110,7 +110,12 @@ std::string formatI(double value, int width) {
   const auto [end, error] =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
   if (error != std::errc{}) return asterisks(width);
-  return fitRight(std::string(buffer.data(), end), width).value_or(asterisks(width));
+  std::string digits(buffer.data(), end);
+  const std::size_t sign = digits.front() == '-' ? 1 : 0;
+  if (static_cast<int>(digits.size() - sign) < minDigits) {
+    digits.insert(sign, static_cast<std::size_t>(minDigits) - (digits.size() - sign), '0');
+  }
+  return fitRight(digits, width).value_or(asterisks(width));
 }
 
 std::string formatF(double value, int width, int decimals, int scale) {

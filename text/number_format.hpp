@@ -34,7 +34,8 @@ constexpr const char* scaleFactorProblem(int scale) {
 }
 
 // Iw: the value truncated toward zero (1500.7 gives 1500, -0.9 gives 0).
-std::string formatI(double value, int width);
+// Iw.m with minDigits: at least that many digits, zeros in front ("07").
+std::string formatI(double value, int width, int minDigits = 1);
 
 // Fw.d of value * 10^scale (the kP scale factor). A negative value that
 // rounds to zero keeps its minus sign ("-0.00"), which tells the reader it

@@ -100,14 +100,14 @@ int inputCalculatorNumber(Screen& screen, double previous, console::KeyPress& ke
       if (typed == line.size()) {
         finish = true;  // the 23rd character ends the entry
       } else {
+        // A cell write: the last column of the one-row window must not scroll it.
         line[typed++] = static_cast<char>(c);
-        console.setCursor(1, static_cast<int>(typed));
-        console.write(std::string_view(&line[typed - 1], 1));
+        console.writeCell(1, static_cast<int>(typed), static_cast<char>(c));
+        console.setCursor(1, static_cast<int>(typed) + 1);
       }
     } else if (c == kBackspaceCharacter && typed > 0) {
       line[--typed] = ' ';
-      console.setCursor(1, static_cast<int>(typed) + 1);
-      console.write(" ");
+      console.writeCell(1, static_cast<int>(typed) + 1, ' ');
       console.setCursor(1, static_cast<int>(typed) + 1);
     } else if (c == kEscapeCharacter) {
       console.setCursorShape(console::kNoCursor);

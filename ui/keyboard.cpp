@@ -1,7 +1,8 @@
 #include "ui/keyboard.hpp"
 
-#include <cstdio>
+#include <string>
 
+#include "text/number_format.hpp"
 #include "ui/drawing.hpp"
 
 namespace ondrava::ui {
@@ -39,8 +40,8 @@ void waitForKey(Screen& screen, const Window& clockWindow) {
   selectWindow(screen, clockWindow);
   while (!keyAvailable(screen)) {
     const auto time = screen.terminal.timeOfDay();
-    char clock[16];
-    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d ", time.hours % 100, time.minutes % 100, time.seconds % 100);
+    const std::string clock = text::formatI(time.hours, 2, 2) + ":" + text::formatI(time.minutes, 2, 2) + ":" +
+                              text::formatI(time.seconds, 2, 2) + " ";
     console.setCursor(1, 1);
     console.write(clock);
     screen.terminal.present(console);

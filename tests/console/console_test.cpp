@@ -31,6 +31,17 @@ TEST(Console, WritingWrapsAtTheRightEdgeAndScrollsAtTheBottom) {
   EXPECT_EQ(rowText(console, 0, 2, 10, 14), "     ");
 }
 
+TEST(Console, ACellWriteNeitherMovesTheCursorNorScrolls) {
+  Console console;
+  console.setWindow(5, 6, 5, 27);
+  console.setBackground(10);
+  console.writeCell(1, 22, 'x');
+  console.writeCell(1, 99, 'y');  // clipped to the last column
+  EXPECT_EQ(rowText(console, 0, 5, 6, 27), std::string(21, ' ') + "y");
+  EXPECT_EQ(console.memory().attribute(0, 5, 27), makeAttribute(10, 7));
+  EXPECT_EQ(console.cursorColumn(), 1);
+}
+
 TEST(Console, PositionsOutsideTheWindowMoveToItsNearestCell) {
   Console console;
   console.setWindow(5, 20, 10, 30);

@@ -35,9 +35,14 @@ TEST(FormatI, TruncatesTowardZeroAndOverflowsToAsterisks) {
     double value;
     int width;
     std::string_view expected;
+    int minDigits = 1;
   };
   const Case cases[] = {
       {35, 3, " 35"},
+      {7, 2, "07", 2},
+      {0, 2, "00", 2},
+      {-7, 4, " -07", 2},
+      {123, 2, "**", 2},
       {-12, 4, " -12"},
       {1500.7, 5, " 1500"},
       {-1500.7, 5, "-1500"},
@@ -53,7 +58,7 @@ TEST(FormatI, TruncatesTowardZeroAndOverflowsToAsterisks) {
       {-kInf, 3, "***"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(formatI(c.value, c.width), c.expected) << c.value << " in I" << c.width;
+    EXPECT_EQ(formatI(c.value, c.width, c.minDigits), c.expected) << c.value << " in I" << c.width << "." << c.minDigits;
   }
 }
 

@@ -216,6 +216,11 @@ TEST_F(CalculatorEntryTest, EnterConvertsTheTypedNumber) {
   EXPECT_EQ(f.console.cursorShape(), console::kNoCursor);
 }
 
+TEST_F(CalculatorEntryTest, TwentyTwoCharactersFillTheEntryLine) {
+  EXPECT_THROW(enter(typed("1234567890123456789012")), console::ScriptExhausted);
+  EXPECT_EQ(entryRow(), "1234567890123456789012");
+}
+
 TEST_F(CalculatorEntryTest, TheTwentyThirdCharacterEndsTheEntry) {
   EXPECT_EQ(enter(typed("1234567890123456789012") + typed("9")), kCalculatorNumberAccepted);
   EXPECT_EQ(value, 1234567890123456789012.0);
