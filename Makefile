@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets.
-.PHONY: build run test test-asan bench clean
+.PHONY: build run test test-asan bench fuzz clean
 
 build:
 	cmake --preset default >/dev/null
@@ -16,6 +16,16 @@ test-asan:
 
 bench: build
 	for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Each fuzz target for FUZZ_SECONDS (default 60), starting from its seeds.
+FUZZ_SECONDS ?= 60
+fuzz:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	for t in number_fields key_bytes form_keys; do \
+	  mkdir -p build/fuzz/corpus/$$t && \
+	  ./build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$t tests/fuzz/seeds/$$t || exit 1; \
+	done
 
 clean:
 	rm -rf build
