@@ -11,6 +11,13 @@
 
 namespace ondrava::text {
 
+// The text without its trailing blanks: what is written, compared and
+// centred of the program's blank-padded texts.
+constexpr std::string_view withoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 // A blank-padded text of N code page 866 bytes, as the program's items,
 // message lines and file names are stored. Longer input is cut to N.
 template <std::size_t N>
@@ -43,11 +50,7 @@ class FixedText {
   static constexpr std::size_t capacity() { return N; }
 
   // Length without trailing blanks.
-  constexpr std::size_t length() const {
-    std::size_t n = N;
-    while (n > 0 && bytes_[n - 1] == ' ') --n;
-    return n;
-  }
+  constexpr std::size_t length() const { return withoutTrailingBlanks(full()).size(); }
 
   // All N bytes, trailing blanks included.
   constexpr std::string_view full() const { return {bytes_.data(), N}; }

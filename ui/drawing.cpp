@@ -44,8 +44,7 @@ void drawFrame(Screen& screen, const Window& window, std::string_view title) {
     writeCell(console, r, window.right + 1, std::string(1, kVertical));
   }
   writeCell(console, window.bottom + 1, window.left - 1, std::string(1, kBottomLeft) + line + kBottomRight);
-  std::size_t n = title.size();
-  while (n > 0 && title[n - 1] == ' ') --n;
+  const std::size_t n = text::withoutTrailingBlanks(title).size();
   if (n == 0) return;
   const int column = window.left + (window.right - window.left - static_cast<int>(n)) / 2;
   writeCell(console, window.top - 1, column, title);

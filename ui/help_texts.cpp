@@ -117,7 +117,7 @@ const std::array<Topic, 6>& topics() {
 }  // namespace
 
 std::vector<HelpLine> helpText(std::string_view topic) {
-  while (!topic.empty() && topic.back() == ' ') topic.remove_suffix(1);
+  topic = text::withoutTrailingBlanks(topic);
   for (const auto& candidate : topics()) {
     if (text::toCp866(candidate.name) != topic) continue;
     std::vector<HelpLine> lines;

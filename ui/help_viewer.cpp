@@ -11,11 +11,6 @@
 namespace ondrava::ui {
 namespace {
 
-std::string_view withoutTrailingBlanks(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 void writeLine(Screen& screen, int row, const HelpLine& line, int width) {
   screen.console.setCursor(row, 1);
   screen.console.write(line.full().substr(0, static_cast<std::size_t>(std::max(0, width))));
@@ -32,7 +27,7 @@ void showHelp(Screen& screen, const Window& window, std::string_view topic) {
   auto& console = screen.console;
 
   const CellBuffer under = saveScreenRect(screen, window);
-  drawFrame(screen, window, withoutTrailingBlanks(topic));
+  drawFrame(screen, window, text::withoutTrailingBlanks(topic));
   clearWindow(screen, window);
   const int textHeight = height - 1;
   for (int i = 1; i <= std::min(lineCount, textHeight); ++i) writeLine(screen, i, lines[i - 1], width);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/fixed_text.hpp"
 #include "ui/drawing.hpp"
 #include "ui/key_codes.hpp"
 #include "ui/keyboard.hpp"
@@ -11,7 +12,7 @@ namespace ondrava::ui {
 LineEditor::LineEditor(Screen& screen, std::string_view prompt, std::span<char> line, Accepts accepts)
     : screen_(screen), line_(line), accepts_(std::move(accepts)) {
   std::fill(line_.begin(), line_.end(), ' ');
-  while (!prompt.empty() && prompt.back() == ' ') prompt.remove_suffix(1);
+  prompt = text::withoutTrailingBlanks(prompt);
   const Window& input = screen.layout.inputWindow;
   selectWindow(screen, input);
   screen.console.setCursor(1, 1);
