@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "app/program.hpp"
 #include "console/colours.hpp"
@@ -131,6 +132,33 @@ TEST_F(ProgramTest, EscapeAndAltQEndTheRunWithTheFarewell) {
     EXPECT_EQ(endingConsole.cursorShape(), console::kUnderlineCursor);
     EXPECT_EQ(endingConsole.window(), console::Bounds{});
   }
+}
+
+TEST_F(ProgramTest, F7AndTheSettingsItemOpenTheSettings) {
+  for (const auto& keys : {std::vector<console::KeyPress>{kEscape, kF7}, {kEscape, kDown, kEnter}}) {
+    console::Console c;
+    console::ScriptedTerminal t;
+    Program p{c, t, children};
+    for (const auto& key : keys) t.pressKey(key);
+    EXPECT_THROW(p.run(), console::ScriptExhausted);
+    EXPECT_NE(testing::screenRow(c, 4, 4).find("═Настройка═"), std::string::npos);
+  }
+}
+
+TEST_F(ProgramTest, AfterAnItemTheMainMenuKeepsItsHighlight) {
+  // Into the Oceanology groups and back: the menu is redrawn over them.
+  terminal.pressKeys({kEscape, kDown, kDown, kEnter, kEscape});
+  EXPECT_EQ(run(), -1);
+  EXPECT_NE(row(2).find("Функции"), std::string::npos);
+  EXPECT_EQ(row(3, 2, 27), "Математика");
+  EXPECT_EQ(attribute(5, 2), makeAttribute(15, 1));
+}
+
+TEST_F(ProgramTest, AStartupNoticeGoesIntoTheResultsWindow) {
+  program.setStartupNotice("Locale ANSI_X3.4-1968 is not UTF-8.");
+  terminal.pressKey(kEscape);
+  EXPECT_EQ(run(), -1);
+  EXPECT_EQ(row(20, 30, 79), "Locale ANSI_X3.4-1968 is not UTF-8.");
 }
 
 TEST(Banner, TwoLinesOnTheUsersScreen) {
