@@ -30,7 +30,7 @@ class KeyboardSignalsIgnored {
   KeyboardSignalsIgnored& operator=(const KeyboardSignalsIgnored&) = delete;
 
  private:
-  struct sigaction saved_[3] {};
+  struct sigaction saved_[3]{};
 };
 
 }  // namespace

@@ -35,8 +35,8 @@ void drawStatusLine(ui::Screen& screen) {
   console.setWindow(25, 1, 25, 80);
   console.setBackground(0);
   console.clearWindow();
-  constexpr std::string_view pieces[] = {"Esc-", "Возврат", " F1-", "Справка", " F4-",    "Редактор", " F5-",
-                                         "ДОС",  " F6-",    "Кальк.",  " F7-",  "Настр.", " Alt+Q-", "Выход"};
+  constexpr std::string_view pieces[] = {"Esc-", "Возврат", " F1-",   "Справка", " F4-",   "Редактор", " F5-",
+                                         "ДОС",  " F6-",    "Кальк.", " F7-",    "Настр.", " Alt+Q-",  "Выход"};
   bool label = true;
   for (const auto piece : pieces) {
     if (label) {

@@ -68,10 +68,11 @@ void Program::run() {
   ui::MenuKeys keys;
   keys.calculatorPanel = true;
   keys.escapeEndsProgram = true;
-  ui::runMenuLoop(screen_, mainMenu_, keys, [this](int item) { runMainItem(item); },
-                  [this](const ui::KeyPress& key) {
-                    if (key.character == 0 && key.scanCode == ui::kF7Scan) showSettings(screen_);
-                  });
+  ui::runMenuLoop(
+      screen_, mainMenu_, keys, [this](int item) { runMainItem(item); },
+      [this](const ui::KeyPress& key) {
+        if (key.character == 0 && key.scanCode == ui::kF7Scan) showSettings(screen_);
+      });
   exitProgram(screen_);
 }
 

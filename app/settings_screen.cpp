@@ -19,8 +19,8 @@ const std::array<MenuItem, 7> kLabels = {
     MenuItem::fromUtf8(" Формат ввода станции   :"),
 };
 const std::array<MenuItem, 7> kValues = {
-    MenuItem::fromUtf8(" Brayden"),      MenuItem::fromUtf8(" 6300"),     MenuItem::fromUtf8(" 500"),
-    MenuItem::fromUtf8(" Qedit.exe"),    MenuItem::fromUtf8(" Chen-Millero"), MenuItem::fromUtf8(" 2 ВМ, %"),
+    MenuItem::fromUtf8(" Brayden"),   MenuItem::fromUtf8(" 6300"),         MenuItem::fromUtf8(" 500"),
+    MenuItem::fromUtf8(" Qedit.exe"), MenuItem::fromUtf8(" Chen-Millero"), MenuItem::fromUtf8(" 2 ВМ, %"),
     MenuItem::fromUtf8(" ЗЕТ"),
 };
 

@@ -36,9 +36,8 @@ const std::vector<OceanState>& oceanStates() {
         const double temperature = 1.5 + (surfaceTemperature - 1.5) * std::exp(-pressure / 700.0);
         const double salinity = 34.7 + 1.2 * std::exp(-pressure / 400.0) * std::sin(station);
         const double ratio = 0.75 + 0.45 * (temperature / 28.0) + 0.02 * (salinity - 35.0);
-        all.push_back({static_cast<float>(salinity), static_cast<float>(temperature),
-                       static_cast<float>(pressure), static_cast<float>(ratio),
-                       static_cast<float>(0.99 * pressure), static_cast<float>(latitude)});
+        all.push_back({static_cast<float>(salinity), static_cast<float>(temperature), static_cast<float>(pressure),
+                       static_cast<float>(ratio), static_cast<float>(0.99 * pressure), static_cast<float>(latitude)});
       }
     }
     return all;
@@ -65,21 +64,17 @@ void Density(benchmark::State& state) {
 
 void PotentialTemperatureBryden(benchmark::State& state) {
   evaluateOverOcean(state, [](const OceanState& o) {
-    return potentialTemperature(o.salinity, o.temperature, o.pressure, 0.0f,
-                                adiabaticLapseRateBryden);
+    return potentialTemperature(o.salinity, o.temperature, o.pressure, 0.0f, adiabaticLapseRateBryden);
   });
 }
 
 void SoundSpeedChenMillero(benchmark::State& state) {
-  evaluateOverOcean(state, [](const OceanState& o) {
-    return soundSpeedChenMillero(o.salinity, o.temperature, o.pressure);
-  });
+  evaluateOverOcean(state,
+                    [](const OceanState& o) { return soundSpeedChenMillero(o.salinity, o.temperature, o.pressure); });
 }
 
 void HeatCapacity(benchmark::State& state) {
-  evaluateOverOcean(state, [](const OceanState& o) {
-    return heatCapacity(o.salinity, o.temperature, o.pressure);
-  });
+  evaluateOverOcean(state, [](const OceanState& o) { return heatCapacity(o.salinity, o.temperature, o.pressure); });
 }
 
 void SalinityFromConductivity(benchmark::State& state) {

@@ -20,9 +20,7 @@ struct CellStyle {
 
 // The display numbers colours in CGA order (1 blue, 4 red), curses in ANSI
 // order (1 red, 4 blue): bits 0 and 2 change places, the light bit stays.
-constexpr int cgaToCurses(int colour) {
-  return (colour & 0b1010) | ((colour & 1) << 2) | ((colour & 4) >> 2);
-}
+constexpr int cgaToCurses(int colour) { return (colour & 0b1010) | ((colour & 1) << 2) | ((colour & 4) >> 2); }
 
 // The style of an attribute byte. Eight-colour terminals show light text in
 // bold and the dark half of a light background; monochrome ones reverse

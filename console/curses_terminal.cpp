@@ -1,5 +1,6 @@
 #include "console/curses_terminal.hpp"
 
+#include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -10,12 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
-#include <cwchar>
 #include <ctime>
+#include <cwchar>
 #include <stdexcept>
 #include <string_view>
-
-#include <curses.h>
 
 #include "console/console.hpp"
 #include "console/curses_glyphs.hpp"
@@ -128,7 +127,8 @@ void CursesTerminal::setUpColours() {
   for (int foreground = 0; foreground < colours; ++foreground) {
     for (int background = 0; background < colours; ++background) {
       const int pair = colourPair(foreground, background, colours);
-      if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
+      if (pair != 0)
+        init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
     }
   }
 }
@@ -173,8 +173,8 @@ void CursesTerminal::draw() {
     const std::uint8_t attribute = wanted_.attributes[cell];
     if (shownValid_ && shown_.characters[cell] == character && shown_.attributes[cell] == attribute) continue;
     const CellStyle style = cellStyle(attribute, depth_, canBlink_);
-    const attr_t video = (style.bold ? A_BOLD : A_NORMAL) | (style.reverse ? A_REVERSE : A_NORMAL) |
-                         (style.blink ? A_BLINK : A_NORMAL);
+    const attr_t video =
+        (style.bold ? A_BOLD : A_NORMAL) | (style.reverse ? A_REVERSE : A_NORMAL) | (style.blink ? A_BLINK : A_NORMAL);
     const int pair = depth_ == ColourDepth::kMonochrome ? 0 : colourPair(style.foreground, style.background, colours);
     const wchar_t glyph[2] = {glyphs_[character], L'\0'};
     cchar_t drawn;
@@ -210,8 +210,9 @@ void CursesTerminal::drawEverything() {
 }
 
 void CursesTerminal::drawSizeNotice() {
-  const std::wstring_view notice = codeset_ == "UTF-8" ? std::wstring_view(L"Окно терминала меньше 80 x 25: увеличьте его.")
-                                                       : std::wstring_view(L"The terminal is smaller than 80 x 25: enlarge it.");
+  const std::wstring_view notice = codeset_ == "UTF-8"
+                                       ? std::wstring_view(L"Окно терминала меньше 80 x 25: увеличьте его.")
+                                       : std::wstring_view(L"The terminal is smaller than 80 x 25: enlarge it.");
   shownValid_ = false;
   werase(stdscr);
   mvwaddnwstr(stdscr, 0, 0, notice.data(), std::min(static_cast<int>(notice.size()), COLS - 1));
@@ -236,7 +237,8 @@ std::optional<KeyPress> CursesTerminal::readKey(int timeoutMs) {
         units_.push_back(*unit);
       } else {
         if (framePending_) draw();
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (timeoutMs >= 0 && left.count() <= 0) return std::nullopt;
         waitForInput(timeoutMs < 0 ? -1 : static_cast<int>(left.count()) + 1);
         continue;

@@ -42,8 +42,8 @@ std::optional<KeyPress> ScriptedTerminal::readKey(int timeoutMs) {
 
 TimeOfDay ScriptedTerminal::timeOfDay() {
   const long long dayMs = clockMs_ % (24LL * 3600 * 1000);
-  return {static_cast<int>(dayMs / 3600000), static_cast<int>(dayMs / 60000 % 60),
-          static_cast<int>(dayMs / 1000 % 60), static_cast<int>(dayMs / 10 % 100)};
+  return {static_cast<int>(dayMs / 3600000), static_cast<int>(dayMs / 60000 % 60), static_cast<int>(dayMs / 1000 % 60),
+          static_cast<int>(dayMs / 10 % 100)};
 }
 
 void ScriptedTerminal::sleepHundredths(int n) {

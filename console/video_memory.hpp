@@ -23,9 +23,7 @@ class VideoMemory {
 
   static constexpr bool validPage(int page) { return page >= 0 && page < kPages; }
 
-  std::uint8_t& character(int page, int row, int column) {
-    return bytes_[page * kPageBytes + cellOffset(row, column)];
-  }
+  std::uint8_t& character(int page, int row, int column) { return bytes_[page * kPageBytes + cellOffset(row, column)]; }
   std::uint8_t character(int page, int row, int column) const {
     return bytes_[page * kPageBytes + cellOffset(row, column)];
   }

@@ -77,7 +77,8 @@ int ekman(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
 
 int longWaves(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
   lines.set(1, latitudeEcho("Fi=", x).text(" Z=").i(5, x[1]));
-  lines.set(2, ResultLine().text("Скорость длинных гравитац. волн═► ").f(7, 1, longWaveSpeed(x[1], x[0])).text(" м/сек"));
+  lines.set(2,
+            ResultLine().text("Скорость длинных гравитац. волн═► ").f(7, 1, longWaveSpeed(x[1], x[0])).text(" м/сек"));
   return 2;
 }
 

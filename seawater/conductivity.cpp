@@ -37,8 +37,7 @@ float salinityFromConductivity(float conductivityRatio, float temperature, float
   const double standardRatio = polynomial(kStandardRatio, t);
   // X, the variable of both polynomials, is kept in single precision.
   const double x = static_cast<float>(std::sqrt(r / (pressureRatio * standardRatio)));
-  const double correction =
-      dt / (1.0 + kCorrectionScale * dt) * polynomial(kTemperatureCorrection, x);
+  const double correction = dt / (1.0 + kCorrectionScale * dt) * polynomial(kTemperatureCorrection, x);
   return static_cast<float>(polynomial(kSalinity, x) + correction);
 }
 

@@ -18,8 +18,7 @@ struct EarthConstants {
   float metresPerNauticalMile;  // m
 };
 
-inline constexpr MathConstants kMathConstants{3.1415927f, 6.2831855f, 0.017453292f, 57.295776f,
-                                              2.718282f};
+inline constexpr MathConstants kMathConstants{3.1415927f, 6.2831855f, 0.017453292f, 57.295776f, 2.718282f};
 
 inline constexpr EarthConstants kEarthConstants{6371030.0f, 7.29211e-05f, 0.0001458422f, 1852.0f};
 

@@ -34,12 +34,11 @@ constexpr auto kModulusS15ByS = scaled(kModulusS15, 1.5);
 constexpr float kLinearPressureS15ByS = static_cast<float>(1.5 * kLinearPressureS15);
 
 // ∂ρ/∂x of ρ = ρ0·K/(K - p) from ∂ρ0/∂x and ∂K/∂x, p in bars.
-float inSituDerivative(double surfaceDensity, double surfaceDerivative, double modulus,
-                       double modulusDerivative, double pb) {
+float inSituDerivative(double surfaceDensity, double surfaceDerivative, double modulus, double modulusDerivative,
+                       double pb) {
   const double reduced = modulus - pb;
-  return static_cast<float>(
-      (surfaceDerivative * modulus * reduced - pb * surfaceDensity * modulusDerivative) /
-      (reduced * reduced));
+  return static_cast<float>((surfaceDerivative * modulus * reduced - pb * surfaceDensity * modulusDerivative) /
+                            (reduced * reduced));
 }
 
 using DensityDerivative = float (*)(float, float, float);
@@ -51,8 +50,7 @@ float perDensity(DensityDerivative derivativeOf, float salinity, float temperatu
 }
 
 // The derivative of v = 1/ρ from that of ρ: -(∂ρ/∂x)/ρ².
-float ofSpecificVolume(DensityDerivative derivativeOf, float salinity, float temperature,
-                       float pressure) {
+float ofSpecificVolume(DensityDerivative derivativeOf, float salinity, float temperature, float pressure) {
   const double rho = density(salinity, temperature, pressure);
   return static_cast<float>(-derivativeOf(salinity, temperature, pressure) / (rho * rho));
 }
@@ -64,18 +62,17 @@ float densityDerivativeT(float salinity, float temperature, float pressure) {
   const double t = temperature;
   const double sqrtS = std::sqrt(std::fabs(s));
   const double surfaceDerivative =
-      (polynomial(kDensitySByT, t) * s + polynomial(kDensityS15ByT, t) * s * sqrtS +
-                         polynomial(kPureWaterSigmaByT, t));
+      (polynomial(kDensitySByT, t) * s + polynomial(kDensityS15ByT, t) * s * sqrtS + polynomial(kPureWaterSigmaByT, t));
   if (pressure == 0.0f) return static_cast<float>(surfaceDerivative);
   float surfaceDensity = 0.0f;
   float modulus = 0.0f;
   secantBulkModulus(salinity, temperature, pressure, surfaceDensity, modulus);
   const double pb = barsFromDecibars(pressure);
-  const double modulusDerivative = (
-      polynomial(kPureWaterModulusByT, t) + polynomial(kModulusSByT, t) * s +
-      polynomial(kModulusS15ByT, t) * s * sqrtS +
-      (polynomial(kLinearPressureByT, t) + polynomial(kLinearPressureSByT, t) * s) * pb +
-      (polynomial(kQuadraticPressureByT, t) + polynomial(kQuadraticPressureSByT, t) * s) * pb * pb);
+  const double modulusDerivative =
+      (polynomial(kPureWaterModulusByT, t) + polynomial(kModulusSByT, t) * s +
+       polynomial(kModulusS15ByT, t) * s * sqrtS +
+       (polynomial(kLinearPressureByT, t) + polynomial(kLinearPressureSByT, t) * s) * pb +
+       (polynomial(kQuadraticPressureByT, t) + polynomial(kQuadraticPressureSByT, t) * s) * pb * pb);
   return inSituDerivative(surfaceDensity, surfaceDerivative, modulus, modulusDerivative, pb);
 }
 
@@ -83,17 +80,16 @@ float densityDerivativeS(float salinity, float temperature, float pressure) {
   const double s = salinity;
   const double t = temperature;
   const double sqrtS = std::sqrt(std::fabs(s));
-  const double surfaceDerivative = (
-      polynomial(kDensityS, t) + polynomial(kDensityS15ByS, t) * sqrtS + kDensityS2ByS * s);
+  const double surfaceDerivative =
+      (polynomial(kDensityS, t) + polynomial(kDensityS15ByS, t) * sqrtS + kDensityS2ByS * s);
   if (pressure == 0.0f) return static_cast<float>(surfaceDerivative);
   float surfaceDensity = 0.0f;
   float modulus = 0.0f;
   secantBulkModulus(salinity, temperature, pressure, surfaceDensity, modulus);
   const double pb = barsFromDecibars(pressure);
-  const double modulusDerivative = (
-      polynomial(kModulusS, t) + polynomial(kModulusS15ByS, t) * sqrtS +
-      (polynomial(kLinearPressureS, t) + kLinearPressureS15ByS * sqrtS) * pb +
-      polynomial(kQuadraticPressureS, t) * pb * pb);
+  const double modulusDerivative = (polynomial(kModulusS, t) + polynomial(kModulusS15ByS, t) * sqrtS +
+                                    (polynomial(kLinearPressureS, t) + kLinearPressureS15ByS * sqrtS) * pb +
+                                    polynomial(kQuadraticPressureS, t) * pb * pb);
   return inSituDerivative(surfaceDensity, surfaceDerivative, modulus, modulusDerivative, pb);
 }
 
@@ -105,12 +101,10 @@ float densityDerivativeP(float salinity, float temperature, float pressure) {
   const double t = temperature;
   const double pb = barsFromDecibars(pressure);
   const double sqrtS = std::sqrt(s);
-  const double modulusByPressure =
-      linearPressureTerm(s, t, s * sqrtS) + 2.0 * quadraticPressureTerm(s, t) * pb;
+  const double modulusByPressure = linearPressureTerm(s, t, s * sqrtS) + 2.0 * quadraticPressureTerm(s, t) * pb;
   const double reduced = modulus - pb;
   // The factor 0.1 turns the derivative per bar into one per decibar.
-  return static_cast<float>(0.1f * surfaceDensity * (modulus - pb * modulusByPressure) /
-                            (reduced * reduced));
+  return static_cast<float>(0.1f * surfaceDensity * (modulus - pb * modulusByPressure) / (reduced * reduced));
 }
 
 float thermalExpansion(float salinity, float temperature, float pressure) {

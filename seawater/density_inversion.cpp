@@ -16,8 +16,8 @@ float salinityStart = kInitialSalinityStart;
 
 }  // namespace
 
-float salinityFromDensity(float temperature, float targetDensity, float pressure, float tolerance,
-                          int iterationLimit, int& iterations) {
+float salinityFromDensity(float temperature, float targetDensity, float pressure, float tolerance, int iterationLimit,
+                          int& iterations) {
   salinityStart = iterateNewton(salinityStart, tolerance, iterationLimit, iterations, [&](float s) {
     const double misfit = static_cast<double>(targetDensity) - density(s, temperature, pressure);
     return static_cast<float>(s + misfit / densityDerivativeS(s, temperature, pressure));
@@ -27,8 +27,8 @@ float salinityFromDensity(float temperature, float targetDensity, float pressure
 
 void resetSalinityFromDensityStart() { salinityStart = kInitialSalinityStart; }
 
-float temperatureFromDensity(float salinity, float targetDensity, float pressure, float tolerance,
-                             int iterationLimit, int& iterations) {
+float temperatureFromDensity(float salinity, float targetDensity, float pressure, float tolerance, int iterationLimit,
+                             int& iterations) {
   return iterateNewton(kTemperatureStart, tolerance, iterationLimit, iterations, [&](float t) {
     const double misfit = static_cast<double>(targetDensity) - density(salinity, t, pressure);
     return static_cast<float>(t + misfit / densityDerivativeT(salinity, t, pressure));

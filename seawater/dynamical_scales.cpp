@@ -17,9 +17,7 @@ double coriolisMagnitude(float latitude) {
 
 }  // namespace
 
-float inertialPeriod(float latitude) {
-  return static_cast<float>(kMathConstants.twoPi / coriolisMagnitude(latitude));
-}
+float inertialPeriod(float latitude) { return static_cast<float>(kMathConstants.twoPi / coriolisMagnitude(latitude)); }
 
 float ekmanDepth(float verticalViscosity, float latitude) {
   return static_cast<float>(std::sqrt(2.0 * verticalViscosity / coriolisMagnitude(latitude)));

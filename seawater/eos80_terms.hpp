@@ -10,20 +10,18 @@ namespace ondrava::seawater::eos80 {
 
 // ρ(S,T,0) - 1000.
 inline double surfaceSigma(double s, double t, double s15) {
-  return polynomial(kDensityS, t) * s + polynomial(kDensityS15, t) * s15 +
-         kDensityS2 * s * s + polynomial(kPureWaterSigma, t);
+  return polynomial(kDensityS, t) * s + polynomial(kDensityS15, t) * s15 + kDensityS2 * s * s +
+         polynomial(kPureWaterSigma, t);
 }
 
 // K(S,T,0), bars.
 inline double surfaceModulus(double s, double t, double s15) {
-  return polynomial(kPureWaterModulus, t) + polynomial(kModulusS, t) * s +
-         polynomial(kModulusS15, t) * s15;
+  return polynomial(kPureWaterModulus, t) + polynomial(kModulusS, t) * s + polynomial(kModulusS15, t) * s15;
 }
 
 // A of K = K(S,T,0) + A·p + B·p².
 inline double linearPressureTerm(double s, double t, double s15) {
-  return polynomial(kLinearPressure, t) + polynomial(kLinearPressureS, t) * s +
-         kLinearPressureS15 * s15;
+  return polynomial(kLinearPressure, t) + polynomial(kLinearPressureS, t) * s + kLinearPressureS15 * s15;
 }
 
 // B of K = K(S,T,0) + A·p + B·p².

@@ -17,15 +17,14 @@ constexpr float kReferenceQuadraticPressure = 5.032e-5f;
 
 }  // namespace
 
-void secantBulkModulus(float salinity, float temperature, float pressure, float& surfaceDensity,
-                       float& bulkModulus) {
+void secantBulkModulus(float salinity, float temperature, float pressure, float& surfaceDensity, float& bulkModulus) {
   const auto core = eos80::densityAndModulus(salinity, temperature, pressure);
   surfaceDensity = core.surfaceDensity;
   bulkModulus = core.bulkModulus;
 }
 
-float density(float salinity, float temperature, float pressure, float& surfaceDensity,
-              float& surfaceSigma, float& sigma) {
+float density(float salinity, float temperature, float pressure, float& surfaceDensity, float& surfaceSigma,
+              float& sigma) {
   const auto core = eos80::densityAndModulus(salinity, temperature, pressure);
   surfaceDensity = core.surfaceDensity;
   surfaceSigma = static_cast<float>(surfaceDensity - 1000.0);
@@ -49,8 +48,8 @@ float density(float salinity, float temperature, float pressure) {
 }
 
 float specificVolume(float salinity, float temperature, float pressure, float& surfaceVolume,
-                     float& surfaceConventionalVolume, float& surfaceReferenceAnomaly,
-                     float& conventionalVolume, float& anomaly) {
+                     float& surfaceConventionalVolume, float& surfaceReferenceAnomaly, float& conventionalVolume,
+                     float& anomaly) {
   float surfaceDensity = 0.0f;
   float surfaceSigma = 0.0f;
   float sigma = 0.0f;
@@ -67,14 +66,11 @@ float specificVolume(float salinity, float temperature, float pressure, float& s
 float specificVolumeAnomaly(float specificVolume, float pressure) {
   if (pressure == 0.0f) return static_cast<float>(static_cast<double>(specificVolume) - kReferenceVolume);
   const double pb = eos80::barsFromDecibars(pressure);
-  const double modulus =
-      kReferenceModulus + (kReferenceLinearPressure + kReferenceQuadraticPressure * pb) * pb;
+  const double modulus = kReferenceModulus + (kReferenceLinearPressure + kReferenceQuadraticPressure * pb) * pb;
   return static_cast<float>(specificVolume - kReferenceVolume * (1.0 - pb / modulus));
 }
 
-float conventionalVolumeFromSigma(float sigma) {
-  return static_cast<float>(1.0e6 / (sigma + 1000.0) - 900.0);
-}
+float conventionalVolumeFromSigma(float sigma) { return static_cast<float>(1.0e6 / (sigma + 1000.0) - 900.0); }
 
 float sigmaFromConventionalVolume(float conventionalVolume) {
   return static_cast<float>(1.0e6 / (conventionalVolume + 900.0) - 1000.0);

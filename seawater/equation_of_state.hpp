@@ -10,14 +10,13 @@ namespace ondrava::seawater {
 // The one-atmosphere density ρ(S,T,0) and the secant bulk modulus K(S,T,P).
 // A negative salinity is taken through √|S|. At P = 0 exactly, K is the
 // one-atmosphere modulus and the pressure terms are never evaluated.
-void secantBulkModulus(float salinity, float temperature, float pressure, float& surfaceDensity,
-                       float& bulkModulus);
+void secantBulkModulus(float salinity, float temperature, float pressure, float& surfaceDensity, float& bulkModulus);
 
 // In-situ density ρ(S,T,P). Also gives ρ(S,T,0), σ(S,T,0) = ρ(S,T,0) - 1000
 // and σ(S,T,P) = ρ(S,T,P) - 1000. At P = 0 exactly the in-situ values are
 // copies of the surface values.
-float density(float salinity, float temperature, float pressure, float& surfaceDensity,
-              float& surfaceSigma, float& sigma);
+float density(float salinity, float temperature, float pressure, float& surfaceDensity, float& surfaceSigma,
+              float& sigma);
 
 // In-situ density ρ(S,T,P) alone.
 float density(float salinity, float temperature, float pressure);
@@ -27,8 +26,8 @@ float density(float salinity, float temperature, float pressure);
 // conventional specific volume of v, and the specific volume anomaly
 // δ = v - v(35,0,P).
 float specificVolume(float salinity, float temperature, float pressure, float& surfaceVolume,
-                     float& surfaceConventionalVolume, float& surfaceReferenceAnomaly,
-                     float& conventionalVolume, float& anomaly);
+                     float& surfaceConventionalVolume, float& surfaceReferenceAnomaly, float& conventionalVolume,
+                     float& anomaly);
 
 // δ = v - v(35,0,P) for a specific volume v at pressure P.
 float specificVolumeAnomaly(float specificVolume, float pressure);

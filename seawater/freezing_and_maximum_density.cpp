@@ -17,8 +17,7 @@ float freezingTemperature(float salinity, float pressure) {
 float maxDensityTemperature(float salinity, float pressure) {
   const double s = salinity;
   const double pb = eos80::barsFromDecibars(pressure);
-  return static_cast<float>(3.982f - 0.2229f * s -
-                            0.02004f * pb * (1.0 + 0.000402f * pb) * (1.0 + 0.00376f * s));
+  return static_cast<float>(3.982f - 0.2229f * s - 0.02004f * pb * (1.0 + 0.000402f * pb) * (1.0 + 0.00376f * s));
 }
 
 }  // namespace ondrava::seawater

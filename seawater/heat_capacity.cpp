@@ -37,9 +37,8 @@ float heatCapacity(float salinity, float temperature, float pressure) {
       polynomial(kPureWater, t) + polynomial(kSalinity, t) * s + polynomial(kSalinity15, t) * s * sqrtS;
   if (pressure == 0.0f) return static_cast<float>(surface);
   const double pb = eos80::barsFromDecibars(pressure);
-  const double pureWater = ((polynomial(kPureWaterP3, t) * pb + polynomial(kPureWaterP2, t)) * pb +
-                            polynomial(kPureWaterP1, t)) *
-                           pb;
+  const double pureWater =
+      ((polynomial(kPureWaterP3, t) * pb + polynomial(kPureWaterP2, t)) * pb + polynomial(kPureWaterP1, t)) * pb;
   const double linear = (polynomial(kSalinityP1, t) + polynomial(kSalinity15P1, t) * sqrtS) * s;
   const double quadratic = (polynomial(kSalinityP2, t) + kSalinity15P2 * sqrtS) * s;
   const double cubic = (polynomial(kSalinityP3, t) + kSalinity15P3ByT * t * sqrtS) * s;

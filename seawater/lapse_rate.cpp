@@ -34,23 +34,21 @@ float adiabaticLapseRateBryden(float salinity, float temperature, float pressure
   const double t = temperature;
   const double p = pressure;
   const double ds = salinity - 35.0;
-  return static_cast<float>(
-      ((polynomial(kQuadraticPressure, t) * p + polynomial(kLinearPressureSalinity, t) * ds +
-        polynomial(kLinearPressure, t)) *
-           p +
-       polynomial(kSurfaceSalinity, t) * ds + polynomial(kSurface, t)));
+  return static_cast<float>(((polynomial(kQuadraticPressure, t) * p + polynomial(kLinearPressureSalinity, t) * ds +
+                              polynomial(kLinearPressure, t)) *
+                                 p +
+                             polynomial(kSurfaceSalinity, t) * ds + polynomial(kSurface, t)));
 }
 
 float adiabaticLapseRateEos(float salinity, float temperature, float pressure) {
   const double rho = density(salinity, temperature, pressure);
   const double slope = densityDerivativeT(salinity, temperature, pressure);
   const double cp = heatCapacity(salinity, temperature, pressure);
-  return static_cast<float>(-(temperature + kCelsiusZero) * slope * kPascalsPerDecibar /
-                            (rho * rho * cp));
+  return static_cast<float>(-(temperature + kCelsiusZero) * slope * kPascalsPerDecibar / (rho * rho * cp));
 }
 
-float potentialTemperature(float salinity, float temperature, float pressure,
-                           float referencePressure, LapseRate lapseRate) {
+float potentialTemperature(float salinity, float temperature, float pressure, float referencePressure,
+                           LapseRate lapseRate) {
   const auto step = [&](float t, float p, double interval) {
     return static_cast<float>(interval * lapseRate(salinity, t, p));
   };

@@ -18,7 +18,7 @@ float adiabaticLapseRateEos(float salinity, float temperature, float pressure);
 // below P) by one fourth-order Runge-Kutta step over the whole interval
 // (Fofonoff 1977), calling the lapse rate four times. P equal to the
 // reference pressure gives T exactly.
-float potentialTemperature(float salinity, float temperature, float pressure,
-                           float referencePressure, LapseRate lapseRate);
+float potentialTemperature(float salinity, float temperature, float pressure, float referencePressure,
+                           LapseRate lapseRate);
 
 }  // namespace ondrava::seawater

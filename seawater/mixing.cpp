@@ -14,8 +14,8 @@ float surfaceSpecificVolume(float salinity, float temperature) {
   float surfaceReferenceAnomaly = 0.0f;
   float conventionalVolume = 0.0f;
   float anomaly = 0.0f;
-  return specificVolume(salinity, temperature, 0.0f, surfaceVolume, surfaceConventionalVolume,
-                        surfaceReferenceAnomaly, conventionalVolume, anomaly);
+  return specificVolume(salinity, temperature, 0.0f, surfaceVolume, surfaceConventionalVolume, surfaceReferenceAnomaly,
+                        conventionalVolume, anomaly);
 }
 
 constexpr float kPercentTolerance = 1e-4f;
@@ -26,8 +26,7 @@ void accumulate(float& sum, double value) { sum = static_cast<float>(sum + value
 }  // namespace
 
 void mixingDensification(int mode, int count, const float temperatures[], const float salinities[],
-                         const float shares[], float& volumeChange, float& densityChange,
-                         int& error) {
+                         const float shares[], float& volumeChange, float& densityChange, int& error) {
   error = kMixingDone;
   if (mode != kMixingByVolume && mode != kMixingByPercentage) {
     error = kMixingUnknownMode;
@@ -40,9 +39,8 @@ void mixingDensification(int mode, int count, const float temperatures[], const 
   for (int i = 0; i < count; ++i) {
     const float volume = surfaceSpecificVolume(salinities[i], temperatures[i]);
     // Volumes become masses; percentages are already weights.
-    const double weight = mode == kMixingByVolume
-                              ? static_cast<float>(static_cast<double>(shares[i]) / volume)
-                              : shares[i];
+    const double weight =
+        mode == kMixingByVolume ? static_cast<float>(static_cast<double>(shares[i]) / volume) : shares[i];
     accumulate(weights, weight);
     accumulate(weightedTemperature, weight * temperatures[i]);
     accumulate(weightedSalinity, weight * salinities[i]);

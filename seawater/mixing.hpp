@@ -18,7 +18,6 @@ inline constexpr int kMixingPercentagesNot100 = 2;
 // against the weighted mean of the parts. On an error the two changes are
 // left as they were.
 void mixingDensification(int mode, int count, const float temperatures[], const float salinities[],
-                         const float shares[], float& volumeChange, float& densityChange,
-                         int& error);
+                         const float shares[], float& volumeChange, float& densityChange, int& error);
 
 }  // namespace ondrava::seawater

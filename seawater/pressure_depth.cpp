@@ -31,8 +31,7 @@ float depthFromPressure(float pressure, float latitude) {
   return static_cast<float>(polynomial(kDepthTimesGravity, p) * p / gravity(pressure, latitude));
 }
 
-float pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit,
-                        int& iterations) {
+float pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit, int& iterations) {
   const float start = static_cast<float>(1.01f * static_cast<double>(depth));
   return iterateNewton(start, tolerance, iterationLimit, iterations, [&](float p) {
     const double z = depthFromPressure(p, latitude);

@@ -16,7 +16,6 @@ float depthFromPressure(float pressure, float latitude);
 // changes it by no more than the tolerance (decibars) or the iteration limit
 // is reached. Returns the last iterate; the count of steps taken is 1 to the
 // limit (1 also for a limit of 0 or below).
-float pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit,
-                        int& iterations);
+float pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit, int& iterations);
 
 }  // namespace ondrava::seawater

@@ -4,8 +4,7 @@ namespace ondrava::seawater {
 
 void profileDerivative(const float x[], const float y[], int count, float slopes[]) {
   for (int i = 0; i + 1 < count; ++i) {
-    slopes[i] = static_cast<float>((static_cast<double>(y[i + 1]) - y[i]) /
-                                   (static_cast<double>(x[i + 1]) - x[i]));
+    slopes[i] = static_cast<float>((static_cast<double>(y[i + 1]) - y[i]) / (static_cast<double>(x[i + 1]) - x[i]));
   }
 }
 

@@ -34,14 +34,12 @@ float soundSpeedChenMillero(float salinity, float temperature, float pressure) {
   const double t = temperature;
   const double pb = eos80::barsFromDecibars(pressure);
   const double sqrtS = std::sqrt(s);
-  const double pureWater = ((polynomial(kPureWaterP3, t) * pb + polynomial(kPureWaterP2, t)) * pb +
-                            polynomial(kPureWaterP1, t)) *
-                               pb +
-                           polynomial(kPureWaterP0, t);
-  const double a = ((polynomial(kSalinityP3, t) * pb + polynomial(kSalinityP2, t)) * pb +
-                    polynomial(kSalinityP1, t)) *
-                       pb +
-                   polynomial(kSalinityP0, t);
+  const double pureWater =
+      ((polynomial(kPureWaterP3, t) * pb + polynomial(kPureWaterP2, t)) * pb + polynomial(kPureWaterP1, t)) * pb +
+      polynomial(kPureWaterP0, t);
+  const double a =
+      ((polynomial(kSalinityP3, t) * pb + polynomial(kSalinityP2, t)) * pb + polynomial(kSalinityP1, t)) * pb +
+      polynomial(kSalinityP0, t);
   const double b = polynomial(kSalinity15P0, t) + polynomial(kSalinity15P1, t) * pb;
   const double d = polynomial(kSalinity2, pb);
   return static_cast<float>(pureWater + (a + b * sqrtS + d * s) * s);
@@ -52,16 +50,14 @@ float soundSpeedWilson(float salinity, float temperature, float pressure) {
   const double pb = eos80::barsFromDecibars(pressure);
   const double ds = salinity - 35.0;
   // The cubic temperature coefficient is -2.604e-4, not -2.6045e-4.
-  const float vt = static_cast<float>(
-      (((7.9851e-6f * t - 2.604e-4f) * t - 4.4532e-2f) * t + 4.5721f) * t);
-  const float vp = static_cast<float>(
-      (((-3.3603e-12f * pb + 3.5216e-9f) * pb + 1.0268e-5f) * pb + 1.60272e-1f) * pb);
+  const float vt = static_cast<float>((((7.9851e-6f * t - 2.604e-4f) * t - 4.4532e-2f) * t + 4.5721f) * t);
+  const float vp = static_cast<float>((((-3.3603e-12f * pb + 3.5216e-9f) * pb + 1.0268e-5f) * pb + 1.60272e-1f) * pb);
   const float vs = static_cast<float>((1.69202e-3f * ds + 1.39799f) * ds);
-  const float vstp = static_cast<float>(
-      ds * (-1.1244e-2f * t + 7.7711e-7f * t * t + 7.7016e-5f * pb - 1.2943e-7f * pb * pb +
-            3.158e-8f * pb * t + 1.579e-9f * pb * t * t) +
-      pb * (-1.8607e-4f * t + 7.4812e-6f * t * t + 4.5283e-8f * t * t * t) +
-      pb * pb * (-2.5294e-7f * t + 1.8563e-9f * t * t) - 1.9646e-10f * pb * pb * pb * t);
+  const float vstp =
+      static_cast<float>(ds * (-1.1244e-2f * t + 7.7711e-7f * t * t + 7.7016e-5f * pb - 1.2943e-7f * pb * pb +
+                               3.158e-8f * pb * t + 1.579e-9f * pb * t * t) +
+                         pb * (-1.8607e-4f * t + 7.4812e-6f * t * t + 4.5283e-8f * t * t * t) +
+                         pb * pb * (-2.5294e-7f * t + 1.8563e-9f * t * t) - 1.9646e-10f * pb * pb * pb * t);
   return static_cast<float>(1449.14f + static_cast<double>(vt) + vp + vs + vstp);
 }
 

@@ -19,8 +19,8 @@ float stationDistance(float latitude1, float longitude1, float latitude2, float 
   float latitudeDegree = 0.0f;
   const double longitudeDegree = degreeLengths(degMinFromDegrees(meanLatitude), latitudeDegree);
   const double northward = static_cast<double>(lat1) - lat2;
-  const double eastward = std::remainder(
-      static_cast<double>(degreesFromDegMin(longitude1)) - degreesFromDegMin(longitude2), 360.0);
+  const double eastward =
+      std::remainder(static_cast<double>(degreesFromDegMin(longitude1)) - degreesFromDegMin(longitude2), 360.0);
   return static_cast<float>(std::hypot(northward * latitudeDegree, eastward * longitudeDegree));
 }
 

@@ -7,11 +7,10 @@
 namespace ondrava::seawater {
 
 // Unprotected thermometer; Tw is the water temperature at reversal.
-float thermometerCorrectionTG(float reading, float auxiliaryReading, float waterTemperature,
-                              float volume, float glassCoefficient);
+float thermometerCorrectionTG(float reading, float auxiliaryReading, float waterTemperature, float volume,
+                              float glassCoefficient);
 
 // Protected thermometer.
-float thermometerCorrectionTM(float reading, float auxiliaryReading, float volume,
-                              float glassCoefficient);
+float thermometerCorrectionTM(float reading, float auxiliaryReading, float volume, float glassCoefficient);
 
 }  // namespace ondrava::seawater

@@ -189,8 +189,9 @@ constexpr FormatList FormatList::parse(std::string_view text) { return Parser(te
 class FieldValue {
  public:
   template <typename T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  constexpr FieldValue(T number) : number_(static_cast<double>(number)) {}
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> &&
+           !std::is_same_v<T, char>) constexpr FieldValue(T number)
+      : number_(static_cast<double>(number)) {}
   constexpr FieldValue(std::string_view text) : text_(text), isText_(true) {}
   constexpr FieldValue(const char* text) : FieldValue(std::string_view(text)) {}
   FieldValue(const std::string& text) : FieldValue(std::string_view(text)) {}

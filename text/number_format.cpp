@@ -67,9 +67,9 @@ Scientific scientific(double magnitude, int digits) {
   if (magnitude == 0.0) return {std::string(static_cast<std::size_t>(digits), '0'), 0};
   Buffer buffer;
   // d1.d2...dn e±x, at most digits + 7 bytes: the caller bounds digits by the field width.
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                 std::chars_format::scientific, digits - 1)
-                       .ptr;
+  const auto end =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, digits - 1)
+          .ptr;
   const std::string_view text(buffer.data(), end);
   const std::size_t e = text.find('e');
   Scientific result;

@@ -45,8 +45,7 @@ bool convertFields(std::string_view line, int expectedCount, std::span<float> va
     i = end;
     ++countRead;
     if (!valid) continue;
-    const std::optional<double> number =
-        field.size() <= kLongestField ? text::parseNumber(field) : std::nullopt;
+    const std::optional<double> number = field.size() <= kLongestField ? text::parseNumber(field) : std::nullopt;
     // A magnitude beyond single precision is refused, not kept as infinity.
     if (!number || !std::isfinite(static_cast<float>(*number)) || countRead > expectedCount ||
         countRead > static_cast<int>(values.size())) {
@@ -60,8 +59,7 @@ bool convertFields(std::string_view line, int expectedCount, std::span<float> va
 
 }  // namespace
 
-int inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values,
-                 int& countRead) {
+int inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values, int& countRead) {
   std::array<char, kNumberLineLength> line{};
   LineEditor editor(screen, prompt, line, isNumberCharacter);
   for (;;) {

@@ -17,8 +17,7 @@ inline constexpr int kEscaped = 1;
 // (code page 866). A refused line brings "Ошибка ввода. Повторите!!!" into
 // the results window and is typed again. Returns kAccepted with
 // values[0..expectedCount) filled and countRead set, or kEscaped.
-int inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values,
-                 int& countRead);
+int inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values, int& countRead);
 
 // Reads a line of text into the caller's blank-padded text. kAccepted or
 // kEscaped.

@@ -48,7 +48,7 @@ void restoreScreenRect(Screen& screen, const Window& window, const CellBuffer& b
 Window saveVideoState(Screen& screen) {
   const auto& console = screen.console;
   const auto& bounds = console.window();
-  return {bounds.top,         bounds.left,           bounds.bottom,          bounds.right,
+  return {bounds.top,           bounds.left,          bounds.bottom,         bounds.right,
           console.background(), console.textColour(), console.cursorShape(), console.cursorColumn(),
           console.cursorRow(),  console.visualPage(), console.activePage()};
 }

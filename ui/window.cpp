@@ -4,8 +4,8 @@ namespace ondrava::ui {
 
 void defineWindow(Window& window, int top, int left, int bottom, int right, int background, int foreground,
                   int cursorShape, int cursorColumn, int cursorRow, int visualPage, int activePage) {
-  window = {top, left, bottom, right, background, foreground, cursorShape, cursorColumn, cursorRow, visualPage,
-            activePage};
+  window = {top,         left,         bottom,    right,      background, foreground,
+            cursorShape, cursorColumn, cursorRow, visualPage, activePage};
 }
 
 ScreenLayout defineScreenLayout() {

@@ -1,8 +1,9 @@
+#include "app/external_programs.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "app/external_programs.hpp"
 #include "console/colours.hpp"
 #include "tests/support/recording_children.hpp"
 #include "tests/support/screen_fixture.hpp"

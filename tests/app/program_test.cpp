@@ -1,10 +1,11 @@
+#include "app/program.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
-#include "app/program.hpp"
 #include "console/colours.hpp"
 #include "console/scripted_terminal.hpp"
 #include "tests/support/recording_children.hpp"

@@ -1,6 +1,7 @@
+#include "app/settings_screen.hpp"
+
 #include <gtest/gtest.h>
 
-#include "app/settings_screen.hpp"
 #include "console/colours.hpp"
 #include "tests/support/screen_fixture.hpp"
 
@@ -18,8 +19,8 @@ TEST(SettingsScreen, ShowsTheSevenRowsWithTheFirstValueHighlighted) {
   openUntilTheScriptEnds(f);
   EXPECT_EQ(f.row(4, 14, 67), "╔═════════════════════Настройка══════════════════════╗");
   const char* rows[] = {
-      " Адиабат. градиент      : Brayden",  " Коэфф.расширения стекла: 6300",
-      " Макс. кол-во горизонтов: 500",      " Редактор текста        : Qedit.exe",
+      " Адиабат. градиент      : Brayden",      " Коэфф.расширения стекла: 6300",
+      " Макс. кол-во горизонтов: 500",          " Редактор текста        : Qedit.exe",
       " Скорость звука         : Chen-Millero", " Уплотнение при смешении: 2 ВМ, %",
       " Формат ввода станции   : ЗЕТ",
   };

@@ -1,9 +1,10 @@
+#include "console/console.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/colours.hpp"
-#include "console/console.hpp"
 
 namespace ondrava::console {
 namespace {

@@ -66,10 +66,15 @@ TEST(CursesKeys, InputBecomesTheKeyOfTheKeyboardTable) {
       {bytes("\x1BQ"), keys::kAltQ, 2},
       {bytes("\x1B\xD0\xB9"), keys::kAltQ, 3},
       {bytes("\x1B\xD0\x99"), keys::kAltQ, 3},
-      {bytes("\x1B" "x"), {45, 0}, 2},
+      {bytes("\x1B"
+             "x"),
+       {45, 0},
+       2},
       {{27, KEY_DOWN}, keys::kEscape, 1},
       {bytes("\x1B\x1B"), keys::kEscape, 1},
-      {bytes("\x1B" "1"), keys::kEscape, 1},
+      {bytes("\x1B"
+             "1"),
+       keys::kEscape, 1},
       // Cyrillic typed in UTF-8 arrives as its code page byte.
       {bytes("\xD0\x90"), {0, 0x80}, 2},
       {bytes("\xD1\x8F"), {0, 0xEF}, 2},
@@ -85,12 +90,13 @@ TEST(CursesKeys, InputBecomesTheKeyOfTheKeyboardTable) {
 
 TEST(CursesKeys, WhatTheProgramCannotReadIsConsumedAndIgnored) {
   const std::vector<int> cases[] = {
-      bytes("\xE2\x82\xAC"),     // the euro sign, outside code page 866
-      bytes("\xE2\x98\xBA"),     // a glyph of a control code is no typed character
-      bytes("\x1B[15;2~"),       // Shift+F5
-      bytes("\xFF"),             // broken UTF-8
-      bytes("\xD0" "A"),         // a lead byte without its continuation
-      bytes("\xBF"),             // a stray continuation byte
+      bytes("\xE2\x82\xAC"),  // the euro sign, outside code page 866
+      bytes("\xE2\x98\xBA"),  // a glyph of a control code is no typed character
+      bytes("\x1B[15;2~"),    // Shift+F5
+      bytes("\xFF"),          // broken UTF-8
+      bytes("\xD0"
+            "A"),     // a lead byte without its continuation
+      bytes("\xBF"),  // a stray continuation byte
       {KEY_MOUSE},
   };
   for (const auto& units : cases) {
@@ -98,7 +104,11 @@ TEST(CursesKeys, WhatTheProgramCannotReadIsConsumedAndIgnored) {
     EXPECT_FALSE(decoded.key.has_value()) << describe(units);
     EXPECT_GT(decoded.consumed, 0u) << describe(units);
   }
-  EXPECT_EQ(decodeInput(bytes("\xD0" "A"), false).consumed, 1u);
+  EXPECT_EQ(decodeInput(bytes("\xD0"
+                              "A"),
+                        false)
+                .consumed,
+            1u);
 }
 
 TEST(CursesKeys, TheStartOfASequenceWaitsUntilTheEscapeDelayHasPassed) {
@@ -108,13 +118,9 @@ TEST(CursesKeys, TheStartOfASequenceWaitsUntilTheEscapeDelayHasPassed) {
     std::size_t consumed;
   };
   const Case cases[] = {
-      {bytes("\x1B"), keys::kEscape, 1},
-      {bytes("\x1B["), keys::kEscape, 1},
-      {bytes("\x1B[1"), keys::kEscape, 1},
+      {bytes("\x1B"), keys::kEscape, 1},     {bytes("\x1B["), keys::kEscape, 1}, {bytes("\x1B[1"), keys::kEscape, 1},
       {bytes("\x1BO"), KeyPress{24, 0}, 2},  // Alt+O
-      {bytes("\x1B\xD0"), keys::kEscape, 1},
-      {bytes("\xD0"), std::nullopt, 1},
-      {bytes("\xE2\x95"), std::nullopt, 1},
+      {bytes("\x1B\xD0"), keys::kEscape, 1}, {bytes("\xD0"), std::nullopt, 1},   {bytes("\xE2\x95"), std::nullopt, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(decodeInput(c.units, false).consumed, 0u) << describe(c.units);
@@ -125,9 +131,10 @@ TEST(CursesKeys, TheStartOfASequenceWaitsUntilTheEscapeDelayHasPassed) {
 }
 
 TEST(CursesColours, CgaOrderBecomesCursesOrder) {
-  const int curses[16] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,     COLOR_RED,     COLOR_MAGENTA,
-                          COLOR_YELLOW, COLOR_WHITE,  8 + COLOR_BLACK, 8 + COLOR_BLUE, 8 + COLOR_GREEN, 8 + COLOR_CYAN,
-                          8 + COLOR_RED, 8 + COLOR_MAGENTA, 8 + COLOR_YELLOW, 8 + COLOR_WHITE};
+  const int curses[16] = {COLOR_BLACK,     COLOR_BLUE,        COLOR_GREEN,      COLOR_CYAN,
+                          COLOR_RED,       COLOR_MAGENTA,     COLOR_YELLOW,     COLOR_WHITE,
+                          8 + COLOR_BLACK, 8 + COLOR_BLUE,    8 + COLOR_GREEN,  8 + COLOR_CYAN,
+                          8 + COLOR_RED,   8 + COLOR_MAGENTA, 8 + COLOR_YELLOW, 8 + COLOR_WHITE};
   for (int cga = 0; cga < 16; ++cga) EXPECT_EQ(cgaToCurses(cga), curses[cga]) << cga;
 }
 
@@ -177,7 +184,7 @@ TEST(CursesGlyphs, AsciiStandInsNeverShowAWrongLetter) {
     char32_t glyph;
     char ascii;
   };
-  const Case cases[] = {{U'A', 'A'}, {0x2550, '-'}, {0x2551, '|'}, {0x2554, '+'}, {0x253C, '+'},
+  const Case cases[] = {{U'A', 'A'},   {0x2550, '-'}, {0x2551, '|'}, {0x2554, '+'}, {0x253C, '+'},
                         {0x2591, '#'}, {0x25BA, '>'}, {0x0416, '?'}, {0x00B2, '?'}};
   for (const Case& c : cases) EXPECT_EQ(asciiFallback(c.glyph), c.ascii) << static_cast<int>(c.glyph);
 }

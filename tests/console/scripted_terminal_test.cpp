@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "console/scripted_terminal.hpp"
+
+#include <gtest/gtest.h>
 
 namespace ondrava::console {
 namespace {

@@ -1,10 +1,11 @@
+#include "oceanology/item_lists.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "oceanology/group_items.hpp"
-#include "oceanology/item_lists.hpp"
 #include "text/cp866.hpp"
 
 namespace ondrava::oceanology {
@@ -57,8 +58,8 @@ const std::vector<std::vector<Item>> kExpected = {
 };
 
 TEST(OceanologyItems, EveryGroupItemTextPromptAndFieldCount) {
-  const char* groups[] = {"Геофизика", "Динамика", "Перемешивание", "Обработка станций", "Термодинамика",
-                          "Уравнение состояния"};
+  const char* groups[] = {"Геофизика",         "Динамика",      "Перемешивание",
+                          "Обработка станций", "Термодинамика", "Уравнение состояния"};
   ASSERT_EQ(groupTexts().size(), 6u);
   int total = 0;
   for (int g = 1; g <= 6; ++g) {
@@ -90,7 +91,9 @@ TEST(OceanologyItems, TheBytesOfTheSpecialCharacters) {
   ItemList items;
   int count = 0;
   loadOceanologyItems(kThermodynamics, items, count);
-  EXPECT_EQ(items[0].trimmed(), "\x80\xA4\xA8\xA0\xA1\xA0\xE2. \xA3\xE0\xA0\xA4\xA8\xA5\xAD\xE2 T\xF8" "C");
+  EXPECT_EQ(items[0].trimmed(),
+            "\x80\xA4\xA8\xA0\xA1\xA0\xE2. \xA3\xE0\xA0\xA4\xA8\xA5\xAD\xE2 T\xF8"
+            "C");
   loadOceanologyItems(kEquationOfState, items, count);
   EXPECT_EQ(items[0].trimmed().substr(10, 2), "\xCD\x10");
   EXPECT_EQ(items[8].trimmed().substr(0, 4), "S \x11\xCD");

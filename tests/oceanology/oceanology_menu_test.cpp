@@ -6,9 +6,7 @@
 namespace ondrava::oceanology {
 namespace {
 
-bool highlighted(const OceanologyFixture& f, int row) {
-  return f.attribute(row, 2) == console::makeAttribute(15, 1);
-}
+bool highlighted(const OceanologyFixture& f, int row) { return f.attribute(row, 2) == console::makeAttribute(15, 1); }
 
 TEST(OceanologyMenu, ShowsTheGroupsAndStartsOnTheFirstOnEveryEntry) {
   OceanologyFixture f;

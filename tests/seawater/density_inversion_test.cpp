@@ -69,8 +69,8 @@ TEST_F(DensityInversion, RecoverTheStateThatGaveTheDensity) {
       for (const float p : {0.0f, 2000.0f, 8000.0f}) {
         const float rho = density(s, t, p);
         int iterations = 0;
-        table.push_back({call("salinityFromDensity", {t, rho, p}),
-                         salinityFromDensity(t, rho, p, 1e-4f, 20, iterations), s, 1e-3});
+        table.push_back(
+            {call("salinityFromDensity", {t, rho, p}), salinityFromDensity(t, rho, p, 1e-4f, 20, iterations), s, 1e-3});
         table.push_back({call("temperatureFromDensity", {s, rho, p}),
                          temperatureFromDensity(s, rho, p, 1e-4f, 20, iterations), t, 3e-3});
       }

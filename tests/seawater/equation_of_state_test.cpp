@@ -25,8 +25,8 @@ struct VolumeResult {
 
 VolumeResult volumeAt(float s, float t, float p) {
   VolumeResult r{};
-  r.v = specificVolume(s, t, p, r.surfaceVolume, r.surfaceConventional, r.surfaceReferenceAnomaly,
-                       r.conventional, r.anomaly);
+  r.v = specificVolume(s, t, p, r.surfaceVolume, r.surfaceConventional, r.surfaceReferenceAnomaly, r.conventional,
+                       r.anomaly);
   return r;
 }
 
@@ -64,8 +64,8 @@ TEST(EquationOfState, CheckValues) {
       {"conventionalVolumeFromSigma(28.106)", conventionalVolumeFromSigma(28.106f), 72.66, 5e-3},
       // 72.66 is itself rounded, which moves σ by about 0.002.
       {"sigmaFromConventionalVolume(72.66)", sigmaFromConventionalVolume(72.66f), 28.106, 5e-3},
-      {"conventionalVolumeFromSpecificVolume(0.000972662)",
-       conventionalVolumeFromSpecificVolume(0.000972662f), 72.662, 5e-4},
+      {"conventionalVolumeFromSpecificVolume(0.000972662)", conventionalVolumeFromSpecificVolume(0.000972662f), 72.662,
+       5e-4},
   });
 }
 
@@ -77,10 +77,10 @@ TEST(EquationOfState, PublishedDensitiesAndVolumes) {
     double rho, volume;
   };
   const Case cases[] = {
-      {0, 5, 0, 999.96675, 1.000033251e-3},      {0, 5, 10000, 1044.12802, 0.957736964e-3},
-      {0, 25, 0, 997.04796, 1.00296078e-3},      {0, 25, 10000, 1037.90204, 0.963482064e-3},
-      {35, 5, 0, 1027.67547, 0.973069835e-3},    {35, 5, 10000, 1069.48914, 0.935025857e-3},
-      {35, 25, 0, 1023.34306, 0.977189409e-3},   {35, 25, 10000, 1062.53817, 0.941142660e-3},
+      {0, 5, 0, 999.96675, 1.000033251e-3},    {0, 5, 10000, 1044.12802, 0.957736964e-3},
+      {0, 25, 0, 997.04796, 1.00296078e-3},    {0, 25, 10000, 1037.90204, 0.963482064e-3},
+      {35, 5, 0, 1027.67547, 0.973069835e-3},  {35, 5, 10000, 1069.48914, 0.935025857e-3},
+      {35, 25, 0, 1023.34306, 0.977189409e-3}, {35, 25, 10000, 1062.53817, 0.941142660e-3},
   };
   std::vector<Reference> table;
   for (const Case& c : cases) {

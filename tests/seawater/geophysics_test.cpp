@@ -63,9 +63,7 @@ TEST(Geophysics, SouthernLatitudesGiveTheNorthernScales) {
   }
 }
 
-TEST(Geophysics, LongWaveSpeedNeedsANonNegativeDepth) {
-  EXPECT_TRUE(std::isnan(longWaveSpeed(-10, 45.0f)));
-}
+TEST(Geophysics, LongWaveSpeedNeedsANonNegativeDepth) { EXPECT_TRUE(std::isnan(longWaveSpeed(-10, 45.0f))); }
 
 TEST(StationDistance, CheckValues) {
   expectAllWithin({

@@ -16,8 +16,7 @@ Mixture mix(int mode, const float (&shares)[2]) {
   const float temperatures[2] = {20, 0};
   const float salinities[2] = {35, 35};
   Mixture m;
-  mixingDensification(mode, 2, temperatures, salinities, shares, m.volumeChange, m.densityChange,
-                      m.error);
+  mixingDensification(mode, 2, temperatures, salinities, shares, m.volumeChange, m.densityChange, m.error);
   return m;
 }
 

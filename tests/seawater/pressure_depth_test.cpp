@@ -24,8 +24,8 @@ TEST(Latitude, DegreesAndDegMinAreInverses) {
     for (const int minutes : {0, 7, 30, 59}) {
       const float sign = degrees < 0 ? -1.0f : 1.0f;
       const float degMin = static_cast<float>(degrees) + sign * static_cast<float>(minutes) / 100.0f;
-      table.push_back({call("degMin round trip", {degMin}),
-                       degMinFromDegrees(degreesFromDegMin(degMin)), degMin, 1.5e-5});
+      table.push_back(
+          {call("degMin round trip", {degMin}), degMinFromDegrees(degreesFromDegMin(degMin)), degMin, 1.5e-5});
     }
   }
   expectAllWithin(table);

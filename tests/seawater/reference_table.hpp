@@ -48,10 +48,9 @@ inline void expectAllWithin(const std::vector<Reference>& table) {
     }
   }
   if (worst != nullptr) {
-    ADD_FAILURE() << std::setprecision(10) << failures << " of " << table.size()
-                  << " values out of tolerance; worst " << worst->input << " = " << worst->actual
-                  << ", expected " << worst->expected << " ± " << worst->tolerance
-                  << ", off by " << worst->actual - worst->expected;
+    ADD_FAILURE() << std::setprecision(10) << failures << " of " << table.size() << " values out of tolerance; worst "
+                  << worst->input << " = " << worst->actual << ", expected " << worst->expected << " ± "
+                  << worst->tolerance << ", off by " << worst->actual - worst->expected;
   }
 }
 

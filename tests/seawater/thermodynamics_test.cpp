@@ -17,8 +17,8 @@ TEST(Thermodynamics, CheckValues) {
       {"adiabaticLapseRateEos(40, 40, 10000)", adiabaticLapseRateEos(40, 40, 10000), 3.209e-4, 5e-8},
       {"potentialTemperature Bryden (40, 40, 10000, 0)",
        potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateBryden), 36.89073, 5e-6},
-      {"potentialTemperature Eos (40, 40, 10000, 0)",
-       potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateEos), 36.9186, 5e-5},
+      {"potentialTemperature Eos (40, 40, 10000, 0)", potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateEos),
+       36.9186, 5e-5},
       // The report's a0 = -7.643575 gives 3849.4995: good to the two decimals quoted.
       {"heatCapacity(40, 40, 10000)", heatCapacity(40, 40, 10000), 3849.50, 5e-3},
       {"heatCapacity(35, 0, 0)", heatCapacity(35, 0, 0), 3986.53, 5e-3},
@@ -38,9 +38,7 @@ TEST(Thermodynamics, CheckValues) {
   });
 }
 
-TEST(Thermodynamics, WilsonAtStandardSeaWaterIsItsConstant) {
-  EXPECT_EQ(soundSpeedWilson(35, 0, 0), 1449.14f);
-}
+TEST(Thermodynamics, WilsonAtStandardSeaWaterIsItsConstant) { EXPECT_EQ(soundSpeedWilson(35, 0, 0), 1449.14f); }
 
 TEST(Thermodynamics, PotentialTemperatureAtTheReferencePressureIsTheTemperature) {
   for (const LapseRate lapseRate : {adiabaticLapseRateBryden, adiabaticLapseRateEos}) {

@@ -1,6 +1,7 @@
+#include "text/cp866.hpp"
+
 #include <gtest/gtest.h>
 
-#include "text/cp866.hpp"
 #include "text/fixed_text.hpp"
 
 namespace ondrava::text {
@@ -22,7 +23,9 @@ TEST(Cp866, ProgramTextsBecomeTheirCodePageBytes) {
       {"Ёё", "\xF0\xF1"},
       {"═►◄", "\xCD\x10\x11"},
       {"╔╗╚╝║", "\xC9\xBB\xC8\xBC\xBA"},
-      {"T°C", "T\xF8" "C"},
+      {"T°C",
+       "T\xF8"
+       "C"},
       {"м¤/с¤ м²", "\xAC\xFD/\xE1\xFD \xAC\xFD"},
       {"√¶↑↓", "\xFB\x14\x18\x19"},
       {"€", "?"},
@@ -33,7 +36,9 @@ TEST(Cp866, ProgramTextsBecomeTheirCodePageBytes) {
 TEST(Cp866, BrokenUtf8NeverReadsPastTheText) {
   EXPECT_EQ(toCp866("\xD0"), "?");
   EXPECT_EQ(toCp866("a\xE2\x95"), "a??");
-  EXPECT_EQ(toCp866("\xFF" "b"), "?b");
+  EXPECT_EQ(toCp866("\xFF"
+                    "b"),
+            "?b");
 }
 
 TEST(Cp866, ScreenGlyphsForReadingRowsBack) {

@@ -1,18 +1,17 @@
+#include "text/format_list.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "text/format_list.hpp"
-
 namespace ondrava::text {
 namespace {
 
 constexpr auto kHeader = FormatList::parse("(I3, F7.2, F8.2, I3)");
 constexpr auto kTableOne = FormatList::parse("(2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1)");
-constexpr auto kTableTwo =
-    FormatList::parse("(2F6.0, 2F7.3, 8P, 3F8.1, F5.1, 0P, F8.2, F7.2, F7.1, F6.2, -5P, F6.1)");
+constexpr auto kTableTwo = FormatList::parse("(2F6.0, 2F7.3, 8P, 3F8.1, F5.1, 0P, F8.2, F7.2, F7.1, F6.2, -5P, F6.1)");
 constexpr auto kConvection = FormatList::parse("(F6.0, 3F6.2, -8P, F8.2, 0P, 2F6.2, -8P, 2F8.2)");
 static_assert(kTableTwo.valueCount() == 13);
 
@@ -44,13 +43,11 @@ TEST(FormatList, StationTableLines) {
 
   const std::string tableOne = formatLine(
       kTableOne, {1009.6f, 1000.0f, 3.5f, 34.9f, 3.4f, 27.706f, 32.44f, 32.2f, 1.2345e-6f, 1475.2f, 3985.5f});
-  EXPECT_EQ(tableOne,
-            " 1009.6 1000.0  3.500 34.900  3.400 27.706 32.440 32.200 123.45 1475.2 3985.5");
+  EXPECT_EQ(tableOne, " 1009.6 1000.0  3.500 34.900  3.400 27.706 32.440 32.200 123.45 1475.2 3985.5");
 
   const std::string tableTwo = formatLine(
       kTableTwo, {1000, 991.4f, 3.5f, 34.9f, 1.2e-6f, -1e-7f, 2.5e-7f, -3e-9f, 12.3f, 1.5f, -99, 0.12f, 123456.0f});
-  EXPECT_EQ(tableTwo,
-            " 1000.  991.  3.500 34.900   120.0   -10.0    25.0 -0.3   12.30   1.50  -99.0  0.12   1.2");
+  EXPECT_EQ(tableTwo, " 1000.  991.  3.500 34.900   120.0   -10.0    25.0 -0.3   12.30   1.50  -99.0  0.12   1.2");
   EXPECT_EQ(tableTwo.size(), 89u);
 
   const std::string convection =
@@ -75,11 +72,15 @@ TEST(FormatList, MalformedListsAreRefused) {
   for (std::size_t i = 1; i <= FormatList::kCapacity; ++i) tooMany += ",A";
   tooMany += ")";
   const std::string cases[] = {
-      "",        "F7.2",      "(F7.2",    "F7.2)",      "(F7)",         "(F7.)",   "(F.2)",
-      "(0F7.2)", "(F0.2)",    "(F256.2)", "(E10.0)",    "(G15.0)",      "(I3,)",   "(,I3)",
-      "(I3 F7.2)", "(I3,,F7.2)", "(P)",   "(X)",        "(0X)",         "(-3X)",   "(-F7.2)",
-      "(5)",     "(Q5)",      "(A5)",     "(I5.2)",     "(23P)",        "(1P, E10.4)",
-      "(2P, F7.2, G15.6)", "(F7.2))", "(F7.2) x", "(999999F7.2)", std::string("(F7.2\0)", 7), tooMany,
+      "",        "F7.2",     "(F7.2",        "F7.2)",
+      "(F7)",    "(F7.)",    "(F.2)",        "(0F7.2)",
+      "(F0.2)",  "(F256.2)", "(E10.0)",      "(G15.0)",
+      "(I3,)",   "(,I3)",    "(I3 F7.2)",    "(I3,,F7.2)",
+      "(P)",     "(X)",      "(0X)",         "(-3X)",
+      "(-F7.2)", "(5)",      "(Q5)",         "(A5)",
+      "(I5.2)",  "(23P)",    "(1P, E10.4)",  "(2P, F7.2, G15.6)",
+      "(F7.2))", "(F7.2) x", "(999999F7.2)", std::string("(F7.2\0)", 7),
+      tooMany,
   };
   for (const auto& text : cases) {
     EXPECT_THROW(FormatList::parse(text), std::invalid_argument) << text;

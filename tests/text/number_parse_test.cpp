@@ -1,11 +1,11 @@
+#include "text/number_parse.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include "text/number_parse.hpp"
 
 namespace ondrava::text {
 namespace {
@@ -51,9 +51,34 @@ TEST(ParseNumber, ConvertsTheWholeField) {
 
 TEST(ParseNumber, RefusesWhatIsNotANumber) {
   const std::string cases[] = {
-      "",    " ",   "+",   "-",    ".",     "+.",     "e5",      "E5",   ".e1",    "1e",
-      "1e+", "1e-", "1.2.3", "--1", "+-1",   "1-",     "1e5.0",   "1e5e5", "1+5",   "1d5",
-      "1,5", "inf", "nan",  "0x10", "1e999", "-1e999", "1.8e308", std::string("1\0", 2),
+      "",
+      " ",
+      "+",
+      "-",
+      ".",
+      "+.",
+      "e5",
+      "E5",
+      ".e1",
+      "1e",
+      "1e+",
+      "1e-",
+      "1.2.3",
+      "--1",
+      "+-1",
+      "1-",
+      "1e5.0",
+      "1e5e5",
+      "1+5",
+      "1d5",
+      "1,5",
+      "inf",
+      "nan",
+      "0x10",
+      "1e999",
+      "-1e999",
+      "1.8e308",
+      std::string("1\0", 2),
       std::string(5000, '9'),
   };
   for (const auto& field : cases) {
@@ -68,22 +93,10 @@ TEST(ReadFixedField, ImpliedDecimalsBlanksAndExponents) {
     double expected;
   };
   const Case cases[] = {
-      {"  1234", 2, 12.34},
-      {" 12.34", 2, 12.34},
-      {"  12.3", 2, 12.3},
-      {"  1234", 3, 1.234},
-      {"   123", 0, 123},
-      {"  -123", 2, -1.23},
-      {" 1234", 2, 12.34},
-      {"1234  ", 2, 12.34},  // blanks are ignored, not zeros
-      {"12 34", 2, 12.34},
-      {"      ", 2, 0},
-      {"", 2, 0},
-      {" 1.5E2", 2, 150},
-      {"  15E1", 2, 1.5},
-      {" 1.5+2", 2, 150},
-      {" 1.5D2", 2, 150},
-      {"15d-1", 0, 1.5},
+      {"  1234", 2, 12.34}, {" 12.34", 2, 12.34}, {"  12.3", 2, 12.3},  {"  1234", 3, 1.234}, {"   123", 0, 123},
+      {"  -123", 2, -1.23}, {" 1234", 2, 12.34},  {"1234  ", 2, 12.34},  // blanks are ignored, not zeros
+      {"12 34", 2, 12.34},  {"      ", 2, 0},     {"", 2, 0},           {" 1.5E2", 2, 150},   {"  15E1", 2, 1.5},
+      {" 1.5+2", 2, 150},   {" 1.5D2", 2, 150},   {"15d-1", 0, 1.5},
   };
   for (const auto& c : cases) {
     const auto value = readFixedField(c.field, c.decimals);
@@ -93,7 +106,8 @@ TEST(ReadFixedField, ImpliedDecimalsBlanksAndExponents) {
 }
 
 TEST(ReadFixedField, RefusesGarbage) {
-  const std::string_view cases[] = {"  12a4", "     -", "    .", "  1.2.", "***.**", " 1.5E", "1.5+", " 1e999", "1 2 -"};
+  const std::string_view cases[] = {"  12a4", "     -", "    .",  "  1.2.", "***.**",
+                                    " 1.5E",  "1.5+",   " 1e999", "1 2 -"};
   for (const auto field : cases) {
     EXPECT_FALSE(readFixedField(field, 2).has_value()) << '"' << field << '"';
   }

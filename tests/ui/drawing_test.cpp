@@ -1,9 +1,10 @@
+#include "ui/drawing.hpp"
+
 #include <gtest/gtest.h>
 
 #include "console/colours.hpp"
 #include "tests/support/screen_fixture.hpp"
 #include "text/cp866.hpp"
-#include "ui/drawing.hpp"
 
 namespace ondrava::ui {
 namespace {
@@ -30,8 +31,8 @@ TEST(DrawFrame, CentresTheTitleTruncatingTowardZero) {
     int expectedColumn;
   };
   const Case cases[] = {
-      {"ab", 31},       {"abc", 31},       {"abcdef", 30},       {"abcde", 30},
-      {"abcdefg", 29},  {"abcdefgh", 29},  {"abcdefghij", 28},   {"abcdef   ", 30},
+      {"ab", 31},      {"abc", 31},      {"abcdef", 30},     {"abcde", 30},
+      {"abcdefg", 29}, {"abcdefgh", 29}, {"abcdefghij", 28}, {"abcdef   ", 30},
   };
   for (const auto& c : cases) {
     ScreenFixture f;
@@ -40,7 +41,8 @@ TEST(DrawFrame, CentresTheTitleTruncatingTowardZero) {
     drawFrame(f.screen, w, c.title);
     const std::string trimmed = c.title.substr(0, c.title.find_last_not_of(' ') + 1);
     EXPECT_EQ(f.row(2, c.expectedColumn, c.expectedColumn + static_cast<int>(trimmed.size()) - 1), trimmed)
-        << "title '" << c.title << "'\n" << f.dump();
+        << "title '" << c.title << "'\n"
+        << f.dump();
   }
   ScreenFixture blank;
   Window w;

@@ -1,9 +1,10 @@
+#include "ui/help_viewer.hpp"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/screen_fixture.hpp"
 #include "text/cp866.hpp"
 #include "ui/drawing.hpp"
-#include "ui/help_viewer.hpp"
 
 namespace ondrava::ui {
 namespace {
@@ -24,8 +25,12 @@ TEST(HelpText, TopicsMatchWithoutTrailingBlanks) {
     std::string_view name;
     std::size_t lines;
   };
-  const Case cases[] = {{"Информация", 6},         {"Обработка станций (I)", 12}, {"Обработка станций (II)", 16},
-                        {"ЗВЦ (морские воды)", 25}, {"Линейная регрессия", 7},     {"Статистика", 11},
+  const Case cases[] = {{"Информация", 6},
+                        {"Обработка станций (I)", 12},
+                        {"Обработка станций (II)", 16},
+                        {"ЗВЦ (морские воды)", 25},
+                        {"Линейная регрессия", 7},
+                        {"Статистика", 11},
                         {"Плотность", 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(helpText(topic(c.name)).size(), c.lines) << c.name;

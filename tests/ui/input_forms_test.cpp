@@ -1,3 +1,5 @@
+#include "ui/input_forms.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include "tests/support/screen_fixture.hpp"
 #include "text/cp866.hpp"
 #include "ui/drawing.hpp"
-#include "ui/input_forms.hpp"
 
 namespace ondrava::ui {
 namespace {

@@ -1,7 +1,8 @@
+#include "ui/keyboard.hpp"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/screen_fixture.hpp"
-#include "ui/keyboard.hpp"
 
 namespace ondrava::ui {
 namespace {

@@ -1,3 +1,5 @@
+#include "ui/menu.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "console/colours.hpp"
 #include "tests/support/screen_fixture.hpp"
-#include "ui/menu.hpp"
 
 namespace ondrava::ui {
 namespace {
@@ -102,8 +103,9 @@ TEST_F(MenuTest, TheLoopRunsItemsAndHotKeysUntilEscape) {
   f.terminal.pressKeys({kDown, kEnter, kF4, kF5, kF6, kF7, kF1, {0, 'x'}, kEscape});
   std::vector<int> ran;
   std::vector<int> others;
-  runMenuLoop(f.screen, menu, MenuKeys{}, [&](int item) { ran.push_back(item); },
-              [&](const KeyPress& key) { others.push_back(key.scanCode * 1000 + key.character); });
+  runMenuLoop(
+      f.screen, menu, MenuKeys{}, [&](int item) { ran.push_back(item); },
+      [&](const KeyPress& key) { others.push_back(key.scanCode * 1000 + key.character); });
   EXPECT_EQ(ran, std::vector<int>{2});
   EXPECT_EQ(f.hotKeys.externals, (std::vector<int>{62, 63}));
   EXPECT_EQ(f.hotKeys.calculators, 1);

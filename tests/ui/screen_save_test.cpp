@@ -1,8 +1,9 @@
+#include "ui/screen_save.hpp"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/screen_fixture.hpp"
 #include "ui/drawing.hpp"
-#include "ui/screen_save.hpp"
 
 namespace ondrava::ui {
 namespace {
