@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "seawater/conductivity.hpp"
+#include "seawater/density_derivatives.hpp"
+#include "seawater/density_inversion.hpp"
 #include "seawater/equation_of_state.hpp"
 #include "seawater/heat_capacity.hpp"
 #include "seawater/lapse_rate.hpp"
@@ -20,6 +22,7 @@ struct OceanState {
   float salinity, temperature, pressure;
   float conductivityRatio;
   float depth, latitude;
+  float density;  // in situ, the target of the inverses
 };
 
 // 32 stations of 32 levels from the surface to 6000 dbar: a warm, salty
@@ -36,8 +39,11 @@ const std::vector<OceanState>& oceanStates() {
         const double temperature = 1.5 + (surfaceTemperature - 1.5) * std::exp(-pressure / 700.0);
         const double salinity = 34.7 + 1.2 * std::exp(-pressure / 400.0) * std::sin(station);
         const double ratio = 0.75 + 0.45 * (temperature / 28.0) + 0.02 * (salinity - 35.0);
-        all.push_back({static_cast<float>(salinity), static_cast<float>(temperature), static_cast<float>(pressure),
-                       static_cast<float>(ratio), static_cast<float>(0.99 * pressure), static_cast<float>(latitude)});
+        const float s = static_cast<float>(salinity);
+        const float t = static_cast<float>(temperature);
+        const float p = static_cast<float>(pressure);
+        all.push_back({s, t, p, static_cast<float>(ratio), static_cast<float>(0.99 * pressure),
+                       static_cast<float>(latitude), density(s, t, p)});
       }
     }
     return all;
@@ -59,6 +65,30 @@ void Density(benchmark::State& state) {
   evaluateOverOcean(state, [](const OceanState& o) {
     float surfaceDensity, surfaceSigma, sigma;
     return density(o.salinity, o.temperature, o.pressure, surfaceDensity, surfaceSigma, sigma);
+  });
+}
+
+void DensityDerivativeP(benchmark::State& state) {
+  evaluateOverOcean(state,
+                    [](const OceanState& o) { return densityDerivativeP(o.salinity, o.temperature, o.pressure); });
+}
+
+void SoundSpeedEos(benchmark::State& state) {
+  evaluateOverOcean(state, [](const OceanState& o) { return soundSpeedEos(o.salinity, o.temperature, o.pressure); });
+}
+
+// Level after level, each starting from the salinity of the level above.
+void SalinityFromDensity(benchmark::State& state) {
+  evaluateOverOcean(state, [](const OceanState& o) {
+    int iterations;
+    return salinityFromDensity(o.temperature, o.density, o.pressure, 1e-4f, 10, iterations);
+  });
+}
+
+void TemperatureFromDensity(benchmark::State& state) {
+  evaluateOverOcean(state, [](const OceanState& o) {
+    int iterations;
+    return temperatureFromDensity(o.salinity, o.density, o.pressure, 1e-4f, 10, iterations);
   });
 }
 
@@ -91,6 +121,10 @@ void PressureFromDepth(benchmark::State& state) {
 }
 
 BENCHMARK(Density);
+BENCHMARK(DensityDerivativeP);
+BENCHMARK(SoundSpeedEos);
+BENCHMARK(SalinityFromDensity);
+BENCHMARK(TemperatureFromDensity);
 BENCHMARK(PotentialTemperatureBryden);
 BENCHMARK(SoundSpeedChenMillero);
 BENCHMARK(HeatCapacity);
