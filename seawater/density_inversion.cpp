@@ -18,21 +18,25 @@ float salinityStart = kInitialSalinityStart;
 
 float salinityFromDensity(float temperature, float targetDensity, float pressure, float tolerance, int iterationLimit,
                           int& iterations) {
-  salinityStart = iterateNewton(salinityStart, tolerance, iterationLimit, iterations, [&](float s) {
+  const NewtonResult result = iterateNewton(salinityStart, tolerance, iterationLimit, [&](float s) {
     const double misfit = static_cast<double>(targetDensity) - density(s, temperature, pressure);
     return static_cast<float>(s + misfit / densityDerivativeS(s, temperature, pressure));
   });
-  return salinityStart;
+  salinityStart = result.value;
+  iterations = result.iterations;
+  return result.value;
 }
 
 void resetSalinityFromDensityStart() { salinityStart = kInitialSalinityStart; }
 
 float temperatureFromDensity(float salinity, float targetDensity, float pressure, float tolerance, int iterationLimit,
                              int& iterations) {
-  return iterateNewton(kTemperatureStart, tolerance, iterationLimit, iterations, [&](float t) {
+  const NewtonResult result = iterateNewton(kTemperatureStart, tolerance, iterationLimit, [&](float t) {
     const double misfit = static_cast<double>(targetDensity) - density(salinity, t, pressure);
     return static_cast<float>(t + misfit / densityDerivativeT(salinity, t, pressure));
   });
+  iterations = result.iterations;
+  return result.value;
 }
 
 }  // namespace ondrava::seawater

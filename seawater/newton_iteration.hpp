@@ -4,20 +4,30 @@
 
 namespace ondrava::seawater {
 
+// The end of an iteration. `converged` is what the count cannot tell: a run
+// that met the tolerance on its last allowed step and one stopped by the
+// limit both take `limit` steps.
+struct NewtonResult {
+  float value;     // the last iterate
+  int iterations;  // steps taken, 1 to the limit
+  bool converged;  // the last step changed the iterate by no more than the tolerance
+};
+
 // Repeats x = step(x) from the start value until a step changes x by no more
-// than the tolerance or the limit is reached. At least one step is always
-// taken, so the count is 1 even for a limit of 0 or below. Returns the last
-// iterate; a NaN step never satisfies the tolerance and runs to the limit.
+// than the tolerance, the limit is reached, or a step gives a value that is
+// not finite, which no further step could mend. At least one step is always
+// taken, so the count is 1 even for a limit of 0 or below.
 template <class Step>
-float iterateNewton(float start, float tolerance, int limit, int& iterations, Step step) {
-  float x = start;
-  iterations = 0;
+NewtonResult iterateNewton(float start, float tolerance, int limit, Step step) {
+  NewtonResult result{start, 0, false};
   while (true) {
-    ++iterations;
-    const float next = step(x);
-    const double change = std::fabs(static_cast<double>(next) - x);
-    x = next;
-    if (tolerance >= change || iterations >= limit) return x;
+    ++result.iterations;
+    const float next = step(result.value);
+    const double change = std::fabs(static_cast<double>(next) - result.value);
+    result.value = next;
+    if (!std::isfinite(next)) return result;
+    result.converged = tolerance >= change;
+    if (result.converged || result.iterations >= limit) return result;
   }
 }
 

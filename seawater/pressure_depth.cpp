@@ -33,12 +33,14 @@ float depthFromPressure(float pressure, float latitude) {
 
 float pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit, int& iterations) {
   const float start = static_cast<float>(1.01f * static_cast<double>(depth));
-  return iterateNewton(start, tolerance, iterationLimit, iterations, [&](float p) {
+  const NewtonResult result = iterateNewton(start, tolerance, iterationLimit, [&](float p) {
     const double z = depthFromPressure(p, latitude);
     const double g = gravity(p, latitude);
     const double slope = (polynomial(kDepthTimesGravitySlope, p) - kGravityByPressure * z) / g;
     return static_cast<float>(p + (depth - z) / slope);
   });
+  iterations = result.iterations;
+  return result.value;
 }
 
 }  // namespace ondrava::seawater
