@@ -79,9 +79,10 @@ void SoundSpeedEos(benchmark::State& state) {
 
 // Level after level, each starting from the salinity of the level above.
 void SalinityFromDensity(benchmark::State& state) {
-  evaluateOverOcean(state, [](const OceanState& o) {
+  seawater::SalinityFromDensity salinity;
+  evaluateOverOcean(state, [&](const OceanState& o) {
     int iterations;
-    return salinityFromDensity(o.temperature, o.density, o.pressure, 1e-4f, 10, iterations);
+    return salinity.solve(o.temperature, o.density, o.pressure, 1e-4f, 10, iterations);
   });
 }
 

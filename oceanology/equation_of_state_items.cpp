@@ -88,8 +88,11 @@ int halineCoefficient(const InputValues& x, const ui::MenuItem&, ui::MessageLine
 }
 
 int salinityOfDensity(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
+  // Stands in for a solver held by the item's run, so the answer still
+  // carries to the next typed value.
+  static SalinityFromDensity solver;
   int iterations = 0;
-  const float r = salinityFromDensity(x[1], x[2], x[0], kDensityTolerance, kIterationLimit, iterations);
+  const float r = solver.solve(x[1], x[2], x[0], kDensityTolerance, kIterationLimit, iterations);
   lines.set(1, ResultLine().text("P=").i(5, x[0]).text(" T=").f(6, 3, x[1]).text(" Плотность=").f(8, 3, x[2]));
   lines.set(2, ResultLine().text("Соленость═► ").f(8, 3, r));
   return 2;

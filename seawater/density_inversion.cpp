@@ -8,26 +8,22 @@ namespace ondrava::seawater {
 
 namespace {
 
-constexpr float kInitialSalinityStart = 25.0f;
 constexpr float kTemperatureStart = 15.0f;
-
-// Carried from call to call for the whole run.
-float salinityStart = kInitialSalinityStart;
 
 }  // namespace
 
-float salinityFromDensity(float temperature, float targetDensity, float pressure, float tolerance, int iterationLimit,
-                          int& iterations) {
-  const NewtonResult result = iterateNewton(salinityStart, tolerance, iterationLimit, [&](float s) {
+float SalinityFromDensity::solve(float temperature, float targetDensity, float pressure, float tolerance,
+                                 int iterationLimit, int& iterations) {
+  const NewtonResult result = iterateNewton(start_, tolerance, iterationLimit, [&](float s) {
     const double misfit = static_cast<double>(targetDensity) - density(s, temperature, pressure);
     return static_cast<float>(s + misfit / densityDerivativeS(s, temperature, pressure));
   });
-  salinityStart = result.value;
+  // An answer that is not finite, or one still moving at the limit, would
+  // spoil every later search.
+  start_ = result.converged ? result.value : kInitialStart;
   iterations = result.iterations;
   return result.value;
 }
-
-void resetSalinityFromDensityStart() { salinityStart = kInitialSalinityStart; }
 
 float temperatureFromDensity(float salinity, float targetDensity, float pressure, float tolerance, int iterationLimit,
                              int& iterations) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "seawater/density_inversion.hpp"
 #include "tests/oceanology/oceanology_fixture.hpp"
 
 namespace ondrava::oceanology {
@@ -76,7 +75,6 @@ const Computation kComputations[] = {
 
 TEST(OceanologyItems, ComputeAndShowTheirLines) {
   for (const auto& c : kComputations) {
-    seawater::resetSalinityFromDensityStart();
     OceanologyFixture f;
     f.compute(c.group, c.item, c.lines);
     EXPECT_EQ(f.results(static_cast<int>(c.shown.size())), c.shown)

@@ -8,37 +8,51 @@
 namespace ondrava::seawater {
 namespace {
 
-class DensityInversion : public ::testing::Test {
- protected:
-  void SetUp() override { resetSalinityFromDensityStart(); }
-  void TearDown() override { resetSalinityFromDensityStart(); }
-};
-
-TEST_F(DensityInversion, SalinityStartsFromThePreviousAnswer) {
+TEST(DensityInversion, SalinityStartsFromThePreviousAnswer) {
+  SalinityFromDensity salinity;
   int iterations = 0;
-  const float first = salinityFromDensity(0, 1028.106f, 0, 0.001f, 10, iterations);
+  const float first = salinity.solve(0, 1028.106f, 0, 0.001f, 10, iterations);
   EXPECT_NEAR(first, 35.0f, 0.001f);
   EXPECT_EQ(iterations, 3);
-  const float second = salinityFromDensity(0, 1028.106f, 0, 0.001f, 10, iterations);
+  const float second = salinity.solve(0, 1028.106f, 0, 0.001f, 10, iterations);
   EXPECT_EQ(iterations, 1);
   EXPECT_NEAR(second, first, 0.001f);
 }
 
-TEST_F(DensityInversion, SalinityStartCarriesOverWhateverTheNextInputs) {
+TEST(DensityInversion, SalinityStartCarriesOverWhateverTheNextInputs) {
+  SalinityFromDensity used;
+  SalinityFromDensity fresh;
   int iterations = 0;
-  salinityFromDensity(0, 1028.106f, 0, 0.001f, 10, iterations);
-  // A single step from the carried 35 psu toward a fresher target.
-  const float oneStep = salinityFromDensity(10, 1010.0f, 0, 0.001f, 1, iterations);
-  EXPECT_EQ(iterations, 1);
-  resetSalinityFromDensityStart();
-  const float fromFresh = salinityFromDensity(10, 1010.0f, 0, 0.001f, 1, iterations);
-  EXPECT_NE(oneStep, fromFresh);
-  // The unfinished step is the start of the next call, which resumes there.
-  const float resumed = salinityFromDensity(10, 1010.0f, 0, 0.001f, 10, iterations);
-  EXPECT_NEAR(density(resumed, 10, 0), 1010.0f, 2e-3f);
+  used.solve(0, 1028.106f, 0, 0.001f, 10, iterations);
+  // A single step toward a fresher target, from the carried 35 psu and from
+  // the initial 25.
+  EXPECT_NE(used.solve(10, 1010.0f, 0, 0.001f, 1, iterations), fresh.solve(10, 1010.0f, 0, 0.001f, 1, iterations));
 }
 
-TEST_F(DensityInversion, TemperatureStartsFrom15EveryCall) {
+// A call whose answer is not finite or did not meet the tolerance leaves the
+// next call to start afresh, so an ordinary call after it is unharmed.
+TEST(DensityInversion, SalinityStartIsNotCarriedFromAFailedSearch) {
+  struct Case {
+    float temperature, targetDensity;
+    int iterationLimit;
+  };
+  const Case cases[] = {
+      {0, 1e30f, 10},          // overflows
+      {1e20f, 1028.106f, 10},  // NaN from the first step
+      {0, -1e6f, 10},          // a wild iterate at the limit
+      {10, 1010.0f, 1},        // an unfinished step
+  };
+  for (const Case& c : cases) {
+    SalinityFromDensity salinity;
+    int iterations = 0;
+    salinity.solve(c.temperature, c.targetDensity, 0, 0.001f, c.iterationLimit, iterations);
+    EXPECT_NEAR(salinity.solve(0, 1028.106f, 0, 0.001f, 10, iterations), 35.0f, 0.001f)
+        << "after T=" << c.temperature << " target " << c.targetDensity;
+    EXPECT_EQ(iterations, 3) << "after T=" << c.temperature << " target " << c.targetDensity;
+  }
+}
+
+TEST(DensityInversion, TemperatureStartsFrom15EveryCall) {
   for (int call = 0; call < 2; ++call) {
     int iterations = 0;
     EXPECT_NEAR(temperatureFromDensity(35, 1023.343f, 0, 0.001f, 10, iterations), 25.0f, 0.001f);
@@ -46,23 +60,24 @@ TEST_F(DensityInversion, TemperatureStartsFrom15EveryCall) {
   }
 }
 
-TEST_F(DensityInversion, UnreachableTargetRunsToTheLimit) {
+TEST(DensityInversion, UnreachableTargetRunsToTheLimit) {
   int iterations = 0;
   temperatureFromDensity(35, 1030.0f, 0, 0.001f, 10, iterations);
   EXPECT_EQ(iterations, 10);
 }
 
-TEST_F(DensityInversion, AtLeastOneStepIsTakenWhateverTheLimit) {
+TEST(DensityInversion, AtLeastOneStepIsTakenWhateverTheLimit) {
   for (const int limit : {0, -3}) {
     int iterations = 0;
     temperatureFromDensity(35, 1023.343f, 0, 0.001f, limit, iterations);
     EXPECT_EQ(iterations, 1);
-    salinityFromDensity(0, 1028.106f, 0, 0.001f, limit, iterations);
+    SalinityFromDensity().solve(0, 1028.106f, 0, 0.001f, limit, iterations);
     EXPECT_EQ(iterations, 1);
   }
 }
 
-TEST_F(DensityInversion, RecoverTheStateThatGaveTheDensity) {
+TEST(DensityInversion, RecoverTheStateThatGaveTheDensity) {
+  SalinityFromDensity salinity;
   std::vector<Reference> table;
   for (const float s : {5.0f, 20.0f, 34.5f, 40.0f}) {
     for (const float t : {8.0f, 20.0f, 30.0f}) {  // well above the maximum density
@@ -70,7 +85,7 @@ TEST_F(DensityInversion, RecoverTheStateThatGaveTheDensity) {
         const float rho = density(s, t, p);
         int iterations = 0;
         table.push_back(
-            {call("salinityFromDensity", {t, rho, p}), salinityFromDensity(t, rho, p, 1e-4f, 20, iterations), s, 1e-3});
+            {call("salinityFromDensity", {t, rho, p}), salinity.solve(t, rho, p, 1e-4f, 20, iterations), s, 1e-3});
         table.push_back({call("temperatureFromDensity", {s, rho, p}),
                          temperatureFromDensity(s, rho, p, 1e-4f, 20, iterations), t, 3e-3});
       }
