@@ -26,7 +26,8 @@ constexpr Coefficients<2> kPressureDenominatorR{4.215e-1f, -3.107e-3f};
 }  // namespace
 
 float salinityFromConductivity(float conductivityRatio, float temperature, float pressure) {
-  if (!(conductivityRatio > kSmallestRatio)) return 0.0f;
+  // A NaN ratio passes on to give a NaN salinity, not a plausible 0.
+  if (conductivityRatio <= kSmallestRatio) return 0.0f;
   const double r = conductivityRatio;
   const double t = temperature;
   const double p = pressure;

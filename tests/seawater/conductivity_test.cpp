@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {
@@ -20,11 +22,13 @@ TEST(SalinityFromConductivity, CheckValues) {
   });
 }
 
-TEST(SalinityFromConductivity, RatiosAtOrBelowTheGuardGiveZero) {
+TEST(SalinityFromConductivity, RatiosAtOrBelowTheGuardGiveZeroAndNaNGivesNaN) {
   for (const float ratio : {0.0005f, 0.0f, -1.0f}) {
     EXPECT_EQ(salinityFromConductivity(ratio, 15, 0), 0.0f) << ratio;
   }
   EXPECT_GT(salinityFromConductivity(0.00051f, 15, 0), 0.0f);
+  // A failure upstream must not pass for fresh water.
+  EXPECT_TRUE(std::isnan(salinityFromConductivity(NAN, 15, 0)));
 }
 
 }  // namespace
