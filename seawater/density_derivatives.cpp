@@ -104,7 +104,8 @@ float densityDerivativeP(float salinity, float temperature, float pressure) {
   const double modulusByPressure = linearPressureTerm(s, t, s * sqrtS) + 2.0 * quadraticPressureTerm(s, t) * pb;
   const double reduced = modulus - pb;
   // The factor 0.1 turns the derivative per bar into one per decibar.
-  return static_cast<float>(0.1f * surfaceDensity * (modulus - pb * modulusByPressure) / (reduced * reduced));
+  return static_cast<float>(0.1f * static_cast<double>(surfaceDensity) * (modulus - pb * modulusByPressure) /
+                            (reduced * reduced));
 }
 
 float thermalExpansion(float salinity, float temperature, float pressure) {
