@@ -6,7 +6,6 @@
 #include "text/cp866.hpp"
 #include "ui/key_codes.hpp"
 #include "ui/screen_save.hpp"
-#include "ui/settings.hpp"
 
 namespace ondrava::app {
 namespace {
@@ -26,8 +25,8 @@ std::vector<std::string> commandFromEnvironment(const char* name) {
 
 // The configured editor; where it does not exist on this system (the
 // built-in name is a DOS program), the user's own.
-void runEditor(ChildProcesses& children) {
-  const std::string configured = text::cp866ToUtf8(ui::kSettings.editorProgram.trimmed());
+void runEditor(const ui::Settings& settings, ChildProcesses& children) {
+  const std::string configured = text::cp866ToUtf8(settings.editorProgram.trimmed());
   if (children.run({configured})) return;
   for (const char* variable : {"VISUAL", "EDITOR"}) {
     const auto argv = commandFromEnvironment(variable);
@@ -51,7 +50,7 @@ void runExternal(ui::Screen& screen, int scanCode, ChildProcesses& children) {
   if (scanCode == ui::kF4Scan) {
     const ui::CellBuffer copy = ui::saveScreenRect(screen, fullScreen);
     screen.terminal.suspend(false);
-    runEditor(children);
+    runEditor(screen.settings, children);
     screen.terminal.resume();
     ui::restoreScreenRect(screen, fullScreen, copy);
   } else if (scanCode == ui::kF5Scan) {

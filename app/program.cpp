@@ -1,5 +1,6 @@
 #include "app/program.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "app/external_programs.hpp"
@@ -16,12 +17,25 @@
 namespace ondrava::app {
 namespace {
 
-const std::array<ui::MenuItem, 4> kMainItems = {
-    ui::MenuItem::fromUtf8("Математика"),
-    ui::MenuItem::fromUtf8("Настройка"),
-    ui::MenuItem::fromUtf8("Океанология"),
-    ui::MenuItem::fromUtf8("Перевод единиц"),
+// A line of the main menu and what Enter does there; null for the tools
+// still to come, which return at once.
+struct MainItem {
+  ui::MenuItem text;
+  void (*action)(ui::Screen& screen);
 };
+
+const std::array<MainItem, 4> kMainItems = {{
+    {ui::MenuItem::fromUtf8("Математика"), nullptr},
+    {ui::MenuItem::fromUtf8("Настройка"), showSettings},
+    {ui::MenuItem::fromUtf8("Океанология"), oceanology::oceanologyMenu},
+    {ui::MenuItem::fromUtf8("Перевод единиц"), nullptr},
+}};
+
+const std::array<ui::MenuItem, kMainItems.size()> kMainTexts = [] {
+  std::array<ui::MenuItem, kMainItems.size()> texts;
+  std::ranges::transform(kMainItems, texts.begin(), &MainItem::text);
+  return texts;
+}();
 
 }  // namespace
 
@@ -31,11 +45,12 @@ void writeBanner(std::ostream& out) {
   out.flush();
 }
 
-Program::Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children)
-    : children_(children), screen_(console, terminal, *this) {
+Program::Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children,
+                 const ui::Settings& settings)
+    : children_(children), settings_(settings), screen_(console, terminal, *this, settings_) {
   mainMenu_.window = screen_.layout.functionsWindow;
-  mainMenu_.items = kMainItems;
-  mainMenu_.count = static_cast<int>(kMainItems.size());
+  mainMenu_.items = kMainTexts;
+  mainMenu_.count = static_cast<int>(kMainTexts.size());
   mainMenu_.title = text::toCp866("Функции");
 }
 
@@ -77,16 +92,7 @@ void Program::run() {
 }
 
 void Program::runMainItem(int item) {
-  switch (item) {
-    case 2:
-      showSettings(screen_);
-      break;
-    case 3:
-      oceanology::oceanologyMenu(screen_);
-      break;
-    default:
-      break;
-  }
+  if (const auto action = kMainItems.at(static_cast<std::size_t>(item - 1)).action) action(screen_);
 }
 
 void Program::exitProgram(ui::Screen& screen) {

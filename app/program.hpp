@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/built_in_settings.hpp"
 #include "app/child_process.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
@@ -20,8 +21,10 @@ inline constexpr const char* kClosingLine = "Нормальное заверше
 // ui::ProgramExit.
 class Program final : public ui::HotKeys {
  public:
-  // External programs (F4, F5) run through children.
-  Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children);
+  // External programs (F4, F5) run through children; the settings hold for
+  // the whole run.
+  Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children,
+          const ui::Settings& settings = kSettings);
 
   // A line (UTF-8) shown in the results window once the main screen is up;
   // empty for none.
@@ -41,6 +44,7 @@ class Program final : public ui::HotKeys {
   void runMainItem(int item);
 
   ChildProcesses& children_;
+  const ui::Settings settings_;
   ui::Screen screen_;
   ui::Window startState_;
   ui::Menu mainMenu_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oceanology/single_value_item.hpp"
+#include "oceanology/item_table.hpp"
 #include "text/result_line.hpp"
 
 namespace ondrava::oceanology {

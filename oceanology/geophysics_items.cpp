@@ -1,6 +1,6 @@
 #include <array>
 
-#include "oceanology/group_items.hpp"
+#include "oceanology/item_table.hpp"
 #include "seawater/dynamical_scales.hpp"
 #include "seawater/earth_rotation.hpp"
 #include "seawater/pressure_depth.hpp"
@@ -10,87 +10,92 @@ namespace ondrava::oceanology {
 namespace {
 
 using text::ResultLine;
+using ui::ResultLines;
 using namespace seawater;
 
+// The latitude in F6.2, so that a southern one fits.
 ResultLine latitudeEcho(std::string_view label, const InputValues& x) {
-  return std::move(ResultLine().text(label).f(5, 2, x[0]));
+  return std::move(ResultLine().text(label).f(6, 2, x[0]));
 }
 
-int inertial(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
+ResultLines inertial(const InputValues& x, ItemContext&) {
   const float r = inertialPeriod(x[0]);
-  lines.set(1, latitudeEcho("Широта=", x));
-  lines.set(2, ResultLine().text("Инерционный период═► ").i(6, r).text(" cек.; ").f(5, 1, r / 3600.0f).text(" час."));
-  return 2;
+  return std::move(
+      ResultLines()
+          .add(latitudeEcho("Широта=", x))
+          .add(ResultLine().text("Инерционный период═► ").i(6, r).text(" cек.; ").f(5, 1, r / 3600.0f).text(" час.")));
 }
 
-int coriolis(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
+ResultLines coriolis(const InputValues& x, ItemContext&) {
   float vertical = 0;
   const float r = coriolisParameter(x[0], vertical);
-  lines.set(1, latitudeEcho("Широта=", x));
-  lines.set(2, ResultLine().text("Параметр Кориолиса:"));
-  lines.set(3, ResultLine().text("Гориз.= ").e(12, 6, r).text("; верт.=").e(12, 6, vertical));
-  return 3;
+  return std::move(ResultLines()
+                       .add(latitudeEcho("Широта=", x))
+                       .add(ResultLine().text("Параметр Кориолиса:"))
+                       .add(ResultLine().text("Гориз.= ").e(12, 6, r).text("; верт.=").e(12, 6, vertical)));
 }
 
-int rossby(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
-  lines.set(1, latitudeEcho("Fi=", x));
-  lines.set(2, ResultLine().text("Параметр Россби═► ").e(13, 7, rossbyParameter(x[0])));
-  return 2;
+ResultLines rossby(const InputValues& x, ItemContext&) {
+  return std::move(ResultLines()
+                       .add(latitudeEcho("Fi=", x))
+                       .add(ResultLine().text("Параметр Россби═► ").e(13, 7, rossbyParameter(x[0]))));
 }
 
-int gravityItem(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
-  lines.set(1, latitudeEcho("Fi=", x).text(" P=").i(5, x[1]));
-  lines.set(2, ResultLine().text("g═► ").f(6, 4, gravity(x[1], x[0])).text(" м/сек¤"));
-  return 2;
+ResultLines gravityItem(const InputValues& x, ItemContext&) {
+  return std::move(ResultLines()
+                       .add(latitudeEcho("Fi=", x).text(" P=").i(5, x[1]))
+                       .add(ResultLine().text("g═► ").f(6, 4, gravity(x[1], x[0])).text(" м/сек¤")));
 }
 
-int centrifugal(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
+ResultLines centrifugal(const InputValues& x, ItemContext&) {
   float horizontal = 0, vertical = 0;
   const float r = centrifugalAcceleration(x[0], horizontal, vertical);
-  lines.set(1, latitudeEcho("Fi=", x));
-  lines.set(2, ResultLine().text("Центробежная сила Земли (м/с¤)═►"));
-  lines.set(3, ResultLine().text("полная:").f(8, 6, r).text("; гориз. сост.:").f(8, 6, horizontal));
-  lines.set(4, ResultLine().text("верт. сост.:").f(8, 6, vertical));
-  return 4;
+  return std::move(ResultLines()
+                       .add(latitudeEcho("Fi=", x))
+                       .add(ResultLine().text("Центробежная сила Земли (м/с¤)═►"))
+                       .add(ResultLine().text("полная:").f(8, 6, r).text("; гориз. сост.:").f(8, 6, horizontal))
+                       .add(ResultLine().text("верт. сост.:").f(8, 6, vertical)));
 }
 
-constexpr std::array<SingleValueItem, 5> kGeophysics = {{
-    {"Широта═►", 1, inertial},
-    {"Широта═►", 1, coriolis},
-    {"Fi═►", 1, rossby},
-    {"Fi,P═►", 2, gravityItem},
-    {"Fi═►", 1, centrifugal},
+constexpr std::array<Item, 5> kGeophysics = {{
+    {menuText("Инерционный период"), SingleValueItem{"Широта═►", 1, inertial, kFirstLatitude}},
+    {menuText("Параметр Кориолиса"), SingleValueItem{"Широта═►", 1, coriolis, kFirstLatitude}},
+    {menuText("Параметр Россби"), SingleValueItem{"Fi═►", 1, rossby, kFirstLatitude}},
+    {menuText("Ускорение силы тяжести"), SingleValueItem{"Fi,P═►", 2, gravityItem, kFirstLatitude}},
+    {menuText("Центробежная сила Земли"), SingleValueItem{"Fi═►", 1, centrifugal, kFirstLatitude}},
 }};
 
-int deformation(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
+ResultLines deformation(const InputValues& x, ItemContext&) {
   const float r = deformationRadius(x[1], x[0]);
-  lines.set(1, latitudeEcho("Fi=", x).text(" Z=").i(5, x[1]));
-  lines.set(2, ResultLine().text("Баротропный радиус деформации═► ").f(7, 1, r / 1000.0f).text(" км"));
-  return 2;
+  return std::move(ResultLines()
+                       .add(latitudeEcho("Fi=", x).text(" Z=").i(5, x[1]))
+                       .add(ResultLine().text("Баротропный радиус деформации═► ").f(7, 1, r / 1000.0f).text(" км")));
 }
 
-int ekman(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
-  lines.set(1, ResultLine().text("Fi═►").f(7, 3, x[0]).text("; Av═►").f(7, 3, x[1]));
-  lines.set(2, ResultLine().text("Глубина Экмана (м)═►").f(7, 1, ekmanDepth(x[1], x[0])));
-  return 2;
+ResultLines ekman(const InputValues& x, ItemContext&) {
+  return std::move(ResultLines()
+                       .add(ResultLine().text("Fi═►").f(7, 3, x[0]).text("; Av═►").f(7, 3, x[1]))
+                       .add(ResultLine().text("Глубина Экмана (м)═►").f(7, 1, ekmanDepth(x[1], x[0]))));
 }
 
-int longWaves(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
-  lines.set(1, latitudeEcho("Fi=", x).text(" Z=").i(5, x[1]));
-  lines.set(2,
-            ResultLine().text("Скорость длинных гравитац. волн═► ").f(7, 1, longWaveSpeed(x[1], x[0])).text(" м/сек"));
-  return 2;
+ResultLines longWaves(const InputValues& x, ItemContext&) {
+  return std::move(ResultLines()
+                       .add(latitudeEcho("Fi=", x).text(" Z=").i(5, x[1]))
+                       .add(ResultLine()
+                                .text("Скорость длинных гравитац. волн═► ")
+                                .f(7, 1, longWaveSpeed(x[1], x[0]))
+                                .text(" м/сек")));
 }
 
-constexpr std::array<SingleValueItem, 3> kDynamics = {{
-    {"Fi,Z═►", 2, deformation},
-    {"Fi,Av═►", 2, ekman},
-    {"Fi, Z═►", 2, longWaves},
+constexpr std::array<Item, 3> kDynamics = {{
+    {menuText("Баротр.радиус деформации"), SingleValueItem{"Fi,Z═►", 2, deformation, kFirstLatitude}},
+    {menuText("Глубина Экмана"), SingleValueItem{"Fi,Av═►", 2, ekman, kFirstLatitude}},
+    {menuText("Ск. длинных гравит. волн"), SingleValueItem{"Fi, Z═►", 2, longWaves, kFirstLatitude}},
 }};
 
 }  // namespace
 
-std::span<const SingleValueItem> geophysicsItems() { return kGeophysics; }
-std::span<const SingleValueItem> dynamicsItems() { return kDynamics; }
+std::span<const Item> geophysicsItems() { return kGeophysics; }
+std::span<const Item> dynamicsItems() { return kDynamics; }
 
 }  // namespace ondrava::oceanology

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/drawing.hpp"
+#include "oceanology/item_table.hpp"
 #include "ui/screen.hpp"
 
 namespace ondrava::oceanology {
 
-// Runs item `item` of group `group` until the user leaves it with Esc.
-void runOceanologyItem(ui::Screen& screen, int group, int item, const ui::MenuItem& itemText);
+// Runs an item of a group until the user leaves it with Esc.
+void runOceanologyItem(ui::Screen& screen, const Item& item);
 
 }  // namespace ondrava::oceanology

@@ -1,7 +1,9 @@
 #include "oceanology/oceanology_menu.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "oceanology/item_dispatch.hpp"
-#include "oceanology/item_lists.hpp"
 #include "text/cp866.hpp"
 #include "ui/menu.hpp"
 
@@ -13,29 +15,35 @@ const std::string& title() {
   return text;
 }
 
+// A menu over the texts, starting on its first line.
+ui::Menu menuOf(const ui::Screen& screen, std::span<const ui::MenuItem> texts) {
+  ui::Menu menu;
+  menu.window = screen.layout.functionsWindow;
+  menu.items = texts;
+  menu.count = static_cast<int>(texts.size());
+  menu.title = title();
+  return menu;
+}
+
 }  // namespace
 
 void oceanologyMenu(ui::Screen& screen) {
-  ui::Menu menu;
-  menu.window = screen.layout.functionsWindow;
-  menu.items = groupTexts();
-  menu.count = kGroupCount;
-  menu.title = title();
+  const auto groups = oceanologyGroups();
+  std::vector<ui::MenuItem> texts(groups.size());
+  std::ranges::transform(groups, texts.begin(), &Group::text);
+  ui::Menu menu = menuOf(screen, texts);
   ui::drawMenu(screen, menu);
-  ui::runMenuLoop(screen, menu, ui::MenuKeys{}, [&](int group) { oceanologyItemMenu(screen, group); });
+  ui::runMenuLoop(screen, menu, ui::MenuKeys{}, [&](int group) { oceanologyItemMenu(screen, groups[group - 1]); });
 }
 
-void oceanologyItemMenu(ui::Screen& screen, int group) {
-  ItemList items;
-  ui::Menu menu;
-  loadOceanologyItems(group, items, menu.count);
-  menu.window = screen.layout.functionsWindow;
-  menu.items = items;
-  menu.title = title();
+void oceanologyItemMenu(ui::Screen& screen, const Group& group) {
+  std::vector<ui::MenuItem> texts(group.items.size());
+  std::ranges::transform(group.items, texts.begin(), &Item::text);
+  ui::Menu menu = menuOf(screen, texts);
   ui::drawMenu(screen, menu);
   ui::MenuKeys keys;
   keys.helpOnF1 = true;
-  ui::runMenuLoop(screen, menu, keys, [&](int item) { runOceanologyItem(screen, group, item, items[item - 1]); });
+  ui::runMenuLoop(screen, menu, keys, [&](int item) { runOceanologyItem(screen, group.items[item - 1]); });
 }
 
 }  // namespace ondrava::oceanology

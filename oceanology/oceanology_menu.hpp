@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oceanology/item_table.hpp"
 #include "ui/screen.hpp"
 
 namespace ondrava::oceanology {
@@ -7,7 +8,7 @@ namespace ondrava::oceanology {
 // The six groups; returns on Esc.
 void oceanologyMenu(ui::Screen& screen);
 
-// The items of group 1..6; returns on Esc.
-void oceanologyItemMenu(ui::Screen& screen, int group);
+// The items of a group; returns on Esc.
+void oceanologyItemMenu(ui::Screen& screen, const Group& group);
 
 }  // namespace ondrava::oceanology

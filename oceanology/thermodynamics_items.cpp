@@ -1,25 +1,25 @@
 #include <array>
 
 #include "oceanology/echo_lines.hpp"
-#include "oceanology/group_items.hpp"
+#include "oceanology/item_table.hpp"
 #include "seawater/freezing_and_maximum_density.hpp"
 #include "seawater/heat_capacity.hpp"
 #include "seawater/lapse_rate.hpp"
 #include "seawater/sound_speed.hpp"
-#include "ui/settings.hpp"
 
 namespace ondrava::oceanology {
 namespace {
 
 using text::ResultLine;
+using ui::ResultLines;
 using namespace seawater;
 
-LapseRate chosenLapseRate() {
-  return ui::kSettings.lapseRateFormula == 2 ? adiabaticLapseRateEos : adiabaticLapseRateBryden;
+LapseRate chosenLapseRate(const ui::Settings& settings) {
+  return settings.lapseRateFormula == 2 ? adiabaticLapseRateEos : adiabaticLapseRateBryden;
 }
 
-float chosenSoundSpeed(float s, float t, float p) {
-  switch (ui::kSettings.soundSpeedFormula) {
+float chosenSoundSpeed(const ui::Settings& settings, float s, float t, float p) {
+  switch (settings.soundSpeedFormula) {
     case 2:
       return soundSpeedWilson(s, t, p);
     case 3:
@@ -34,59 +34,55 @@ ResultLine pressureSalinity(const InputValues& x) {
   return std::move(ResultLine().text("P=").i(5, x[0]).text("; S=").f(7, 3, x[1]));
 }
 
-int lapseRate(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
-  const float r = chosenLapseRate()(x[2], x[1], x[0]);
-  lines.set(1, pressureTemperatureSalinity(x));
-  lines.set(2, ResultLine().text("Адиабат. градиент T°C ═► ").e(10, 4, r));
-  return 2;
+ResultLines lapseRate(const InputValues& x, ItemContext& context) {
+  const float r = chosenLapseRate(context.settings)(x[2], x[1], x[0]);
+  return std::move(ResultLines()
+                       .add(pressureTemperatureSalinity(x))
+                       .add(ResultLine().text("Адиабат. градиент T°C ═► ").e(10, 4, r)));
 }
 
-int potential(const InputValues& x, const ui::MenuItem& itemText, ui::MessageLines& lines) {
-  const float r = potentialTemperature(x[2], x[1], x[0], x[3], chosenLapseRate());
-  lines.set(1, pressureTemperatureSalinity(x).text("; Pr=").i(5, x[3]));
-  lines.set(2, ResultLine().bytes(itemText.trimmed()).text("═► ").f(8, 3, r));
-  return 2;
+ResultLines potential(const InputValues& x, ItemContext& context) {
+  const float r = potentialTemperature(x[2], x[1], x[0], x[3], chosenLapseRate(context.settings));
+  return std::move(ResultLines()
+                       .add(pressureTemperatureSalinity(x).text("; Pr=").i(5, x[3]))
+                       .add(ResultLine().bytes(context.itemText.trimmed()).text("═► ").f(8, 3, r)));
 }
 
-int soundSpeed(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
-  const float r = chosenSoundSpeed(x[2], x[1], x[0]);
-  lines.set(1, pressureTemperatureSalinity(x));
-  lines.set(2, ResultLine().text("Скорость звука ═► ").f(8, 3, r).text(" м/сек"));
-  return 2;
+ResultLines soundSpeed(const InputValues& x, ItemContext& context) {
+  const float r = chosenSoundSpeed(context.settings, x[2], x[1], x[0]);
+  return std::move(ResultLines()
+                       .add(pressureTemperatureSalinity(x))
+                       .add(ResultLine().text("Скорость звука ═► ").f(8, 3, r).text(" м/сек")));
 }
 
-int capacity(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
+ResultLines capacity(const InputValues& x, ItemContext&) {
   const float r = heatCapacity(x[2], x[1], x[0]);
-  lines.set(1, pressureTemperatureSalinity(x));
-  lines.set(2, ResultLine().text("Теплоемкость ═► ").f(7, 1, r).text(" Дж/(кг*T°С)"));
-  return 2;
+  return std::move(ResultLines()
+                       .add(pressureTemperatureSalinity(x))
+                       .add(ResultLine().text("Теплоемкость ═► ").f(7, 1, r).text(" Дж/(кг*T°С)")));
 }
 
-int freezing(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
+ResultLines freezing(const InputValues& x, ItemContext&) {
   const float r = freezingTemperature(x[1], x[0]);
-  lines.set(1, pressureSalinity(x));
-  lines.set(2, ResultLine().text("T°C замерзания ═► ").f(8, 3, r));
-  return 2;
+  return std::move(ResultLines().add(pressureSalinity(x)).add(ResultLine().text("T°C замерзания ═► ").f(8, 3, r)));
 }
 
-int maximumDensity(const InputValues& x, const ui::MenuItem&, ui::MessageLines& lines) {
+ResultLines maximumDensity(const InputValues& x, ItemContext&) {
   const float r = maxDensityTemperature(x[1], x[0]);
-  lines.set(1, pressureSalinity(x));
-  lines.set(2, ResultLine().text("T°C наиб. плотности ═► ").f(8, 3, r));
-  return 2;
+  return std::move(ResultLines().add(pressureSalinity(x)).add(ResultLine().text("T°C наиб. плотности ═► ").f(8, 3, r)));
 }
 
-constexpr std::array<SingleValueItem, 6> kItems = {{
-    {"P,T,S═►", 3, lapseRate},
-    {"P,T,S,Pr═►", 4, potential},
-    {"P,T,S═►", 3, soundSpeed},
-    {"P,T,S═►", 3, capacity},
-    {"P,S═►", 2, freezing},
-    {"P,S═►", 2, maximumDensity},
+constexpr std::array<Item, 6> kItems = {{
+    {menuText("Адиабат. градиент T°C"), SingleValueItem{"P,T,S═►", 3, lapseRate}},
+    {menuText("Потенциальная темп-ра"), SingleValueItem{"P,T,S,Pr═►", 4, potential}},
+    {menuText("Скорость звука"), SingleValueItem{"P,T,S═►", 3, soundSpeed}},
+    {menuText("Теплоемкость"), SingleValueItem{"P,T,S═►", 3, capacity}},
+    {menuText("T°C замерзания"), SingleValueItem{"P,S═►", 2, freezing}},
+    {menuText("T°C наиб. плотности"), SingleValueItem{"P,S═►", 2, maximumDensity}},
 }};
 
 }  // namespace
 
-std::span<const SingleValueItem> thermodynamicsItems() { return kItems; }
+std::span<const Item> thermodynamicsItems() { return kItems; }
 
 }  // namespace ondrava::oceanology

@@ -4,6 +4,6 @@ namespace ondrava::stations {
 
 // Station processing is not built yet: every run ends as if the user had
 // left its first prompt.
-int processStations(ui::Screen&, int) { return kRunEscaped; }
+RunStatus processStations(ui::Screen&, RunMode) { return RunStatus::escaped; }
 
 }  // namespace ondrava::stations

@@ -4,17 +4,14 @@
 
 namespace ondrava::stations {
 
-// Status of a run.
-inline constexpr int kRunFinished = 0;
-inline constexpr int kRunEscaped = 1;
+// How a run ended.
+enum class RunStatus { finished, escaped };
 
-// Modes of a run.
-inline constexpr int kTableI = 2;
-inline constexpr int kTableII = 3;
-inline constexpr int kWinterConvection = 4;
+// What a run makes of each station.
+enum class RunMode { tableI = 2, tableII = 3, winterConvection = 4 };
 
 // One run over a file of stations: asks for the files, processes station
 // after station in the given mode and reports each in the results window.
-int processStations(ui::Screen& screen, int mode);
+RunStatus processStations(ui::Screen& screen, RunMode mode);
 
 }  // namespace ondrava::stations

@@ -86,6 +86,11 @@ void showMessages(Screen& screen, const Window& window, int lineCount, bool beep
   }
 }
 
+void showMessages(Screen& screen, const Window& window, const ResultLines& lines, bool beepFirst, bool separator) {
+  for (int i = 1; i <= lines.count(); ++i) screen.messageLines.set(i, lines.line(i).full());
+  showMessages(screen, window, lines.count(), beepFirst, separator);
+}
+
 void beep(Screen& screen) { screen.terminal.bell(); }
 
 }  // namespace ondrava::ui

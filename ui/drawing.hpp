@@ -33,6 +33,9 @@ void showList(Screen& screen, const Window& window, std::span<const MenuItem> it
 // after an optional separator of five double lines, and blanks them.
 void showMessages(Screen& screen, const Window& window, int lineCount, bool beepFirst, bool separator);
 
+// The same for lines made apart from the buffer: they pass through it.
+void showMessages(Screen& screen, const Window& window, const ResultLines& lines, bool beepFirst, bool separator);
+
 // The console bell.
 void beep(Screen& screen);
 

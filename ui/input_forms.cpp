@@ -59,14 +59,16 @@ bool convertFields(std::string_view line, int expectedCount, std::span<float> va
 
 }  // namespace
 
-int inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values, int& countRead) {
+FormStatus inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values,
+                        int& countRead, const NumberCheck& acceptable) {
   std::array<char, kNumberLineLength> line{};
   LineEditor editor(screen, prompt, line, isNumberCharacter);
   for (;;) {
-    if (editor.edit() == LineEditor::Result::kEscape) return kEscaped;
-    if (convertFields(editor.text(), expectedCount, values, countRead)) {
+    if (editor.edit() == LineEditor::Result::kEscape) return FormStatus::escaped;
+    if (convertFields(editor.text(), expectedCount, values, countRead) &&
+        (!acceptable || acceptable(values.first(static_cast<std::size_t>(expectedCount))))) {
       editor.close();
-      return kAccepted;
+      return FormStatus::accepted;
     }
     screen.console.setCursorShape(console::kNoCursor);
     reportInputError(screen);
@@ -74,16 +76,16 @@ int inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std
   }
 }
 
-int inputText(Screen& screen, std::string_view prompt, std::span<char> text) {
+FormStatus inputText(Screen& screen, std::string_view prompt, std::span<char> text) {
   LineEditor editor(screen, prompt, text, [](int c) {
     return c != 0 && c != kBackspaceCharacter && c != kEnterCharacter && c != kEscapeCharacter;
   });
-  if (editor.edit() == LineEditor::Result::kEscape) return kEscaped;
+  if (editor.edit() == LineEditor::Result::kEscape) return FormStatus::escaped;
   editor.close();
-  return kAccepted;
+  return FormStatus::accepted;
 }
 
-int inputCalculatorNumber(Screen& screen, double previous, console::KeyPress& key, double& value) {
+FormStatus inputCalculatorNumber(Screen& screen, double previous, console::KeyPress& key, double& value) {
   const Window& entry = screen.layout.calculatorEntryWindow;
   auto& console = screen.console;
   std::array<char, kCalculatorLineLength> line;
@@ -110,14 +112,14 @@ int inputCalculatorNumber(Screen& screen, double previous, console::KeyPress& ke
     } else if (c == kEscapeCharacter) {
       console.setCursorShape(console::kNoCursor);
       value = previous;
-      return kCalculatorNumberEscaped;
+      return FormStatus::escaped;
     }
     if (!finish) continue;
     if (typed > 0) {
       if (const auto number = text::parseNumber(std::string_view(line.data(), line.size()))) {
         console.setCursorShape(console::kNoCursor);
         value = *number;
-        return kCalculatorNumberAccepted;
+        return FormStatus::accepted;
       }
     }
     console.setCursorShape(console::kNoCursor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -9,32 +10,31 @@
 
 namespace ondrava::ui {
 
-// Status of the forms.
-inline constexpr int kAccepted = 0;
-inline constexpr int kEscaped = 1;
+// How a form ended.
+enum class FormStatus { accepted, escaped };
+
+// Values a caller refuses as if they were unreadable (a latitude beyond the
+// pole, say); empty accepts every number.
+using NumberCheck = std::function<bool(std::span<const float> values)>;
 
 // Reads exactly expectedCount numbers typed on one line after the prompt
 // (code page 866). A refused line brings "Ошибка ввода. Повторите!!!" into
-// the results window and is typed again. Returns kAccepted with
-// values[0..expectedCount) filled and countRead set, or kEscaped.
-int inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values, int& countRead);
+// the results window and is typed again. Returns accepted with
+// values[0..expectedCount) filled and countRead set, or escaped.
+FormStatus inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values,
+                        int& countRead, const NumberCheck& acceptable = {});
 
-// Reads a line of text into the caller's blank-padded text. kAccepted or
-// kEscaped.
-int inputText(Screen& screen, std::string_view prompt, std::span<char> text);
+// Reads a line of text into the caller's blank-padded text.
+FormStatus inputText(Screen& screen, std::string_view prompt, std::span<char> text);
 
 template <std::size_t N>
-int inputText(Screen& screen, std::string_view prompt, text::FixedText<N>& text) {
+FormStatus inputText(Screen& screen, std::string_view prompt, text::FixedText<N>& text) {
   return inputText(screen, prompt, text.bytes());
 }
-
-// Status of the calculator entry.
-inline constexpr int kCalculatorNumberAccepted = 1;
-inline constexpr int kCalculatorNumberEscaped = 2;
 
 // The calculator's number entry in its entry window, starting with the key
 // the calculator passes in; further keys are read into `key`. On Esc value
 // becomes previous.
-int inputCalculatorNumber(Screen& screen, double previous, console::KeyPress& key, double& value);
+FormStatus inputCalculatorNumber(Screen& screen, double previous, console::KeyPress& key, double& value);
 
 }  // namespace ondrava::ui

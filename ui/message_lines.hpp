@@ -24,4 +24,21 @@ class MessageLines {
   std::array<MessageLine, kCount> lines_{};
 };
 
+// The lines one computation made, in order; at most a message buffer full.
+class ResultLines {
+ public:
+  // Appends a code page 866 text; a line beyond the buffer is dropped.
+  ResultLines& add(std::string_view cp866) {
+    if (count_ < MessageLines::kCount) lines_[count_++].assign(cp866);
+    return *this;
+  }
+  int count() const { return count_; }
+  // Line i, 1-based.
+  const MessageLine& line(int i) const { return lines_.at(i - 1); }
+
+ private:
+  std::array<MessageLine, MessageLines::kCount> lines_{};
+  int count_ = 0;
+};
+
 }  // namespace ondrava::ui

@@ -6,6 +6,7 @@
 #include "console/terminal.hpp"
 #include "ui/hot_keys.hpp"
 #include "ui/message_lines.hpp"
+#include "ui/settings.hpp"
 #include "ui/window.hpp"
 
 namespace ondrava::ui {
@@ -13,14 +14,15 @@ namespace ondrava::ui {
 using console::KeyPress;
 
 // What every screen function gets first: the display, the keyboard, the
-// program windows and the shared message buffer.
+// settings in force, the program windows and the shared message buffer.
 struct Screen {
-  Screen(console::Console& console, console::Terminal& terminal, HotKeys& hotKeys)
-      : console(console), terminal(terminal), hotKeys(hotKeys), layout(defineScreenLayout()) {}
+  Screen(console::Console& console, console::Terminal& terminal, HotKeys& hotKeys, const Settings& settings)
+      : console(console), terminal(terminal), hotKeys(hotKeys), settings(settings), layout(defineScreenLayout()) {}
 
   console::Console& console;
   console::Terminal& terminal;
   HotKeys& hotKeys;
+  const Settings& settings;
   ScreenLayout layout;
   MessageLines messageLines;
   // A key taken from the terminal by keyAvailable and not yet read.

@@ -4,7 +4,8 @@
 
 namespace ondrava::ui {
 
-// The program-wide options, fixed when the program is built.
+// The program-wide options. The program fixes them at start-up and hands
+// them to every screen; nothing below the program chooses their values.
 struct Settings {
   int soundSpeedFormula;          // 1 Chen-Millero, 2 Wilson, 3 from the equation of state
   int glassExpansionCoefficient;  // of thermometer mercury in glass
@@ -14,17 +15,6 @@ struct Settings {
   int stationFormat;  // 1 = the ZET layout
   text::FixedText<70> editorProgram;
   int maxLevels;  // horizons of one station
-};
-
-inline constexpr Settings kSettings{
-    .soundSpeedFormula = 1,
-    .glassExpansionCoefficient = 6300,
-    .lapseRateFormula = 1,
-    .mixingMode = 2,
-    .mixingWaterMassCount = 2,
-    .stationFormat = 1,
-    .editorProgram = text::FixedText<70>::fromUtf8("qedit.exe"),
-    .maxLevels = 500,
 };
 
 }  // namespace ondrava::ui

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "console/colours.hpp"
-#include "tests/support/recording_children.hpp"
+#include "tests/app/recording_children.hpp"
 #include "tests/support/screen_fixture.hpp"
 #include "ui/drawing.hpp"
 #include "ui/screen_save.hpp"

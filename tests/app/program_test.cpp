@@ -8,7 +8,7 @@
 
 #include "console/colours.hpp"
 #include "console/scripted_terminal.hpp"
-#include "tests/support/recording_children.hpp"
+#include "tests/app/recording_children.hpp"
 #include "tests/support/screen_reader.hpp"
 
 namespace ondrava::app {

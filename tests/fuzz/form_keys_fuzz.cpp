@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   console::Console console;
   console::ScriptedTerminal terminal;
   NoHotKeys hotKeys;
-  ui::Screen screen(console, terminal, hotKeys);
+  const ui::Settings settings{};  // the forms read none of them
+  ui::Screen screen(console, terminal, hotKeys, settings);
   // Pairs of bytes are keys: an odd first byte makes an extended key.
   for (std::size_t i = 1; i + 1 < size; i += 2) {
     if (data[i] & 1) {

@@ -22,6 +22,19 @@ class RecordingHotKeys final : public ui::HotKeys {
   int panels = 0;
 };
 
+// The settings the scenarios are written for; a test changes a field of
+// its fixture's copy before it runs.
+inline constexpr ui::Settings kScenarioSettings{
+    .soundSpeedFormula = 1,
+    .glassExpansionCoefficient = 6300,
+    .lapseRateFormula = 1,
+    .mixingMode = 2,
+    .mixingWaterMassCount = 2,
+    .stationFormat = 1,
+    .editorProgram = text::FixedText<70>::fromUtf8("qedit.exe"),
+    .maxLevels = 500,
+};
+
 // A screen on the scripted terminal, writing the program's page.
 struct ScreenFixture {
   ScreenFixture() { console.setActivePage(ui::kProgramPage); }
@@ -33,7 +46,8 @@ struct ScreenFixture {
   console::Console console;
   console::ScriptedTerminal terminal;
   RecordingHotKeys hotKeys;
-  ui::Screen screen{console, terminal, hotKeys};
+  ui::Settings settings = kScenarioSettings;
+  ui::Screen screen{console, terminal, hotKeys, settings};
 };
 
 }  // namespace ondrava::testing

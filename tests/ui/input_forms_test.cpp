@@ -62,7 +62,7 @@ TEST(LineEditor, KeySequencesAndTheLineTheyLeave) {
     ScreenFixture f;
     press(f, c.keys + Keys{kEnter});
     text::FixedText<48> line;
-    ASSERT_EQ(inputText(f.screen, "", line), kAccepted) << c.name;
+    ASSERT_EQ(inputText(f.screen, "", line), FormStatus::accepted) << c.name;
     EXPECT_EQ(line.trimmed(), c.line) << c.name;
   }
 }
@@ -72,21 +72,21 @@ TEST(LineEditor, AFullLineRefusesMoreWithTheBellAndDropsWhatInsertPushesOut) {
   ScreenFixture f;
   press(f, typed("0123456789") + Keys{kHome, kLeft, kLeft} + typed("ab") + Keys{kEnter});
   text::FixedText<10> name;
-  ASSERT_EQ(inputText(f.screen, "Name", name), kAccepted);
+  ASSERT_EQ(inputText(f.screen, "Name", name), FormStatus::accepted);
   EXPECT_EQ(name.full(), "01234567ab");
   EXPECT_EQ(f.terminal.bells(), 0);
 
   ScreenFixture g;
   press(g, typed("0123456789") + typed("ab") + Keys{kEnter});
   text::FixedText<10> full;
-  ASSERT_EQ(inputText(g.screen, "", full), kAccepted);
+  ASSERT_EQ(inputText(g.screen, "", full), FormStatus::accepted);
   EXPECT_EQ(full.full(), "0123456789");
   EXPECT_EQ(g.terminal.bells(), 2);
 
   ScreenFixture h;
   press(h, typed("0123456789") + Keys(10, kLeft) + Keys{kInsert} + typed("X") + Keys{kEnter});
   text::FixedText<10> pushed;
-  ASSERT_EQ(inputText(h.screen, "", pushed), kAccepted);
+  ASSERT_EQ(inputText(h.screen, "", pushed), FormStatus::accepted);
   EXPECT_EQ(pushed.full(), "X012345678");
 }
 
@@ -96,7 +96,7 @@ TEST(LineEditor, TheFieldNeverRunsPastTheInputWindow) {
   ScreenFixture f;
   press(f, Keys(70, {0, 'x'}) + Keys{kEnter});
   text::FixedText<70> name;
-  ASSERT_EQ(inputText(f.screen, std::string(20, 'p'), name), kAccepted);
+  ASSERT_EQ(inputText(f.screen, std::string(20, 'p'), name), FormStatus::accepted);
   EXPECT_EQ(name.length(), 57u);
   EXPECT_EQ(f.terminal.bells(), 13);
 }
@@ -146,13 +146,13 @@ TEST(InputNumbers, LinesAndTheNumbersTheyGive) {
     std::array<float, 4> values{};
     values.fill(-99);
     int count = 0;
-    const int status = inputNumbers(f.screen, kPrompt, c.expected, values, count);
+    const FormStatus status = inputNumbers(f.screen, kPrompt, c.expected, values, count);
     if (c.values.empty()) {
-      EXPECT_EQ(status, kEscaped) << "'" << c.line << "'";
+      EXPECT_EQ(status, FormStatus::escaped) << "'" << c.line << "'";
       EXPECT_EQ(f.row(20, 30, 79), kError) << "'" << c.line << "'";
       continue;
     }
-    ASSERT_EQ(status, kAccepted) << "'" << c.line << "'";
+    ASSERT_EQ(status, FormStatus::accepted) << "'" << c.line << "'";
     EXPECT_EQ(count, c.expected);
     for (std::size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(values[i], c.values[i]) << "'" << c.line << "'";
     for (std::size_t i = c.values.size(); i < values.size(); ++i) EXPECT_EQ(values[i], -99);
@@ -176,7 +176,7 @@ TEST(InputNumbers, ARefusedLineKeepsThePromptAndEmptiesTheField) {
 
   // An accepted line clears the whole input window.
   press(f, typed("35 10 0") + Keys{kEnter});
-  ASSERT_EQ(inputNumbers(f.screen, kPrompt, 3, values, count), kAccepted);
+  ASSERT_EQ(inputNumbers(f.screen, kPrompt, 3, values, count), FormStatus::accepted);
   EXPECT_EQ(values[2], 0);
   EXPECT_EQ(f.row(23, 2, 79), "");
   EXPECT_EQ(f.console.cursorShape(), console::kNoCursor);
@@ -192,7 +192,7 @@ TEST(InputNumbers, EscapeClearsTheInputWindowAndLeavesTheResults) {
   press(f, typed("1 2") + Keys{kEscape});
   std::array<float, 2> values{};
   int count = 0;
-  EXPECT_EQ(inputNumbers(f.screen, kPrompt, 2, values, count), kEscaped);
+  EXPECT_EQ(inputNumbers(f.screen, kPrompt, 2, values, count), FormStatus::escaped);
   EXPECT_EQ(f.console.memory().bytes(), before);
   EXPECT_EQ(f.console.cursorShape(), console::kNoCursor);
 }
@@ -200,7 +200,7 @@ TEST(InputNumbers, EscapeClearsTheInputWindowAndLeavesTheResults) {
 class CalculatorEntryTest : public ::testing::Test {
  protected:
   // Enters with the first key of keys; returns the status.
-  int enter(const Keys& keys, double previous = 7.5) {
+  FormStatus enter(const Keys& keys, double previous = 7.5) {
     KeyPress first = keys.front();
     press(f, Keys(keys.begin() + 1, keys.end()));
     return inputCalculatorNumber(f.screen, previous, first, value);
@@ -212,7 +212,7 @@ class CalculatorEntryTest : public ::testing::Test {
 };
 
 TEST_F(CalculatorEntryTest, EnterConvertsTheTypedNumber) {
-  EXPECT_EQ(enter(typed("-1.25e2") + Keys{kBackspace} + typed("1") + Keys{kEnter}), kCalculatorNumberAccepted);
+  EXPECT_EQ(enter(typed("-1.25e2") + Keys{kBackspace} + typed("1") + Keys{kEnter}), FormStatus::accepted);
   EXPECT_EQ(value, -12.5);
   EXPECT_EQ(f.console.cursorShape(), console::kNoCursor);
 }
@@ -223,7 +223,7 @@ TEST_F(CalculatorEntryTest, TwentyTwoCharactersFillTheEntryLine) {
 }
 
 TEST_F(CalculatorEntryTest, TheTwentyThirdCharacterEndsTheEntry) {
-  EXPECT_EQ(enter(typed("1234567890123456789012") + typed("9")), kCalculatorNumberAccepted);
+  EXPECT_EQ(enter(typed("1234567890123456789012") + typed("9")), FormStatus::accepted);
   EXPECT_EQ(value, 1234567890123456789012.0);
   EXPECT_FALSE(f.terminal.pendingKeys());
 }
@@ -237,7 +237,7 @@ TEST_F(CalculatorEntryTest, AnInvalidNumberShowsTheMessageOnceAndWaitsForANewKey
 }
 
 TEST_F(CalculatorEntryTest, EscapeGivesBackThePreviousValue) {
-  EXPECT_EQ(enter(typed("42") + Keys{kEscape}), kCalculatorNumberEscaped);
+  EXPECT_EQ(enter(typed("42") + Keys{kEscape}), FormStatus::escaped);
   EXPECT_EQ(value, 7.5);
 }
 
