@@ -15,29 +15,7 @@
 #include "ui/screen_save.hpp"
 
 namespace ondrava::app {
-namespace {
-
-// A line of the main menu and what Enter does there; null for the tools
-// still to come, which return at once.
-struct MainItem {
-  ui::MenuItem text;
-  void (*action)(ui::Screen& screen);
-};
-
-const std::array<MainItem, 4> kMainItems = {{
-    {ui::MenuItem::fromUtf8("Математика"), nullptr},
-    {ui::MenuItem::fromUtf8("Настройка"), showSettings},
-    {ui::MenuItem::fromUtf8("Океанология"), oceanology::oceanologyMenu},
-    {ui::MenuItem::fromUtf8("Перевод единиц"), nullptr},
-}};
-
-const std::array<ui::MenuItem, kMainItems.size()> kMainTexts = [] {
-  std::array<ui::MenuItem, kMainItems.size()> texts;
-  std::ranges::transform(kMainItems, texts.begin(), &MainItem::text);
-  return texts;
-}();
-
-}  // namespace
+namespace {}  // namespace
 
 void writeBanner(std::ostream& out) {
   out << "Ондрава 2.13: океанологические расчеты\n"
@@ -47,10 +25,20 @@ void writeBanner(std::ostream& out) {
 
 Program::Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children,
                  const ui::Settings& settings)
-    : children_(children), settings_(settings), screen_(console, terminal, *this, settings_) {
+    : children_(children),
+      settings_(settings),
+      screen_(console, terminal, *this, settings_),
+      // The tools still to come have no action and return at once.
+      mainItems_{{
+          {ui::MenuItem::fromUtf8("Математика"), nullptr},
+          {ui::MenuItem::fromUtf8("Настройка"), [this] { showSettings(screen_); }},
+          {ui::MenuItem::fromUtf8("Океанология"), [this] { oceanology::oceanologyMenu(screen_, stationSession_); }},
+          {ui::MenuItem::fromUtf8("Перевод единиц"), nullptr},
+      }} {
+  std::ranges::transform(mainItems_, mainTexts_.begin(), &MainItem::text);
   mainMenu_.window = screen_.layout.functionsWindow;
-  mainMenu_.items = kMainTexts;
-  mainMenu_.count = static_cast<int>(kMainTexts.size());
+  mainMenu_.items = mainTexts_;
+  mainMenu_.count = static_cast<int>(mainTexts_.size());
   mainMenu_.title = text::toCp866("Функции");
 }
 
@@ -92,7 +80,7 @@ void Program::run() {
 }
 
 void Program::runMainItem(int item) {
-  if (const auto action = kMainItems.at(static_cast<std::size_t>(item - 1)).action) action(screen_);
+  if (const auto& action = mainItems_.at(static_cast<std::size_t>(item - 1)).action) action();
 }
 
 void Program::exitProgram(ui::Screen& screen) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <ostream>
 #include <string>
 
 #include "app/built_in_settings.hpp"
 #include "app/child_process.hpp"
+#include "stations/station.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
 
@@ -40,12 +43,21 @@ class Program final : public ui::HotKeys {
   void showCalculatorPanel(ui::Screen& screen) override;
 
  private:
+  // A line of the main menu and what Enter does there.
+  struct MainItem {
+    ui::MenuItem text;
+    std::function<void()> action;
+  };
+
   void drawMainScreen();
   void runMainItem(int item);
 
   ChildProcesses& children_;
   const ui::Settings settings_;
   ui::Screen screen_;
+  stations::StationSession stationSession_;
+  std::array<MainItem, 4> mainItems_;
+  std::array<ui::MenuItem, 4> mainTexts_;
   ui::Window startState_;
   ui::Menu mainMenu_;
   std::string startupNotice_;

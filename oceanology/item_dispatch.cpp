@@ -13,14 +13,14 @@ struct Overloaded : Actions... {
 
 }  // namespace
 
-void runOceanologyItem(ui::Screen& screen, const Item& item) {
+void runOceanologyItem(ui::Screen& screen, const Item& item, stations::StationSession& stationSession) {
   std::visit(Overloaded{
                  [&](const SingleValueItem& single) { runSingleValueItem(screen, single, item.text); },
                  [&](const MixingDialogue&) { runMixingItem(screen); },
                  // Station processing runs file after file until one of its
                  // prompts is left with Esc.
                  [&](const StationRun& run) {
-                   while (stations::processStations(screen, run.mode) != stations::RunStatus::escaped) {
+                   while (stations::processStations(screen, run.mode, stationSession) != stations::RunStatus::escaped) {
                    }
                  },
              },

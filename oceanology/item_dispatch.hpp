@@ -5,7 +5,8 @@
 
 namespace ondrava::oceanology {
 
-// Runs an item of a group until the user leaves it with Esc.
-void runOceanologyItem(ui::Screen& screen, const Item& item);
+// Runs an item of a group until the user leaves it with Esc. The station
+// runs keep what survives between them in the session.
+void runOceanologyItem(ui::Screen& screen, const Item& item, stations::StationSession& stationSession);
 
 }  // namespace ondrava::oceanology

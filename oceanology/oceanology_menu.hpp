@@ -5,10 +5,11 @@
 
 namespace ondrava::oceanology {
 
-// The six groups; returns on Esc.
-void oceanologyMenu(ui::Screen& screen);
+// The six groups; returns on Esc. The station runs keep what survives
+// between them in the session.
+void oceanologyMenu(ui::Screen& screen, stations::StationSession& stationSession);
 
 // The items of a group; returns on Esc.
-void oceanologyItemMenu(ui::Screen& screen, const Group& group);
+void oceanologyItemMenu(ui::Screen& screen, const Group& group, stations::StationSession& stationSession);
 
 }  // namespace ondrava::oceanology

@@ -1,9 +1,226 @@
 #include "stations/process_stations.hpp"
 
-namespace ondrava::stations {
+#include <sys/stat.h>
 
-// Station processing is not built yet: every run ends as if the user had
-// left its first prompt.
-RunStatus processStations(ui::Screen&, RunMode) { return RunStatus::escaped; }
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <optional>
+
+#include "stations/station_files.hpp"
+#include "stations/station_run.hpp"
+#include "stations/table_one.hpp"
+#include "text/cp866.hpp"
+#include "text/locale_encoding.hpp"
+#include "text/result_line.hpp"
+#include "ui/drawing.hpp"
+#include "ui/input_forms.hpp"
+#include "ui/keyboard.hpp"
+
+namespace ondrava::stations {
+namespace {
+
+using text::ResultLine;
+using ui::ResultLines;
+using FileName = text::FixedText<70>;
+
+// The screen catches up with a run at most this often.
+constexpr auto kPresentInterval = std::chrono::milliseconds(40);
+
+void show(ui::Screen& screen, const ResultLines& lines, bool beep, bool separator) {
+  ui::showMessages(screen, screen.layout.resultsWindow, lines, beep, separator);
+}
+
+void show(ui::Screen& screen, std::string_view utf8, bool beep, bool separator) {
+  show(screen, ResultLines().add(text::toCp866(utf8)), beep, separator);
+}
+
+ResultLine named(std::string_view utf8, const FileName& name) {
+  return std::move(ResultLine().text(utf8).bytes(name.trimmed()));
+}
+
+// Asks for an existing input file until one is named; nothing on Esc.
+std::optional<FileName> askInputFile(ui::Screen& screen, std::string_view prompt, std::string_view echo) {
+  const std::string promptBytes = text::toCp866(prompt);
+  for (;;) {
+    FileName name;
+    if (ui::inputText(screen, promptBytes, name) == ui::FormStatus::escaped) return std::nullopt;
+    if (fileExists(text::toLocaleEncoding(name.trimmed()))) {
+      show(screen, ResultLines().add(named(echo, name)), false, true);
+      return name;
+    }
+    show(screen,
+         ResultLines()
+             .add(ResultLine().text("Файл ").bytes(name.trimmed()).text(" не найден."))
+             .add(text::toCp866("Повторите ввод.")),
+         true, true);
+  }
+}
+
+// The station-by-station messages; the terminal is brought up to date at
+// most every few tens of milliseconds, so that it does not slow the run.
+class ScreenProgress final : public RunProgress {
+ public:
+  explicit ScreenProgress(ui::Screen& screen) : screen_(screen) {}
+
+  void stationRead(const StationHeader& header) override {
+    show(screen_, ResultLines().add(ResultLine().text("Станция ").i(3, header.number).text(" считана.")), false, true);
+  }
+
+  void stationProcessed(const StationHeader& header) override {
+    show(screen_, ResultLines().add(ResultLine().text("Станция ").i(3, header.number).text(" обработана.")), false,
+         false);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPresent_ < kPresentInterval) return;
+    lastPresent_ = now;
+    screen_.terminal.present(screen_.console);
+    // A hang-up or an interrupt ends the program in order, closing the files.
+    if (screen_.terminal.terminationRequested()) throw ui::ProgramExit{1, true};
+  }
+
+ private:
+  ui::Screen& screen_;
+  std::chrono::steady_clock::time_point lastPresent_ = std::chrono::steady_clock::now();
+};
+
+// What the user is told about a failed read.
+ResultLines readFailureLines(const RunResult& result, const StationHeader& header, int maxLevels) {
+  ResultLines lines;
+  lines.add(text::toCp866("Произошла ошибка при чтении файла."));
+  switch (result.read.problem) {
+    case ReadProblem::tooManyLevels:
+      lines.add(ResultLine()
+                    .text("Станция ")
+                    .i(3, header.number)
+                    .text(": горизонтов больше, чем ")
+                    .integer(maxLevels)
+                    .text("."));
+      break;
+    case ReadProblem::secondFileMissing:
+      lines.add(text::toCp866("Второй входной файл не открывается."));
+      break;
+    default:
+      if (result.read.line > 0) {
+        lines.add(ResultLine().text("Строка ").integer(result.read.line).text("."));
+      }
+      break;
+  }
+  return lines;
+}
+
+RunStatus escape(ui::Screen& screen, bool allocated) {
+  if (allocated) show(screen, ResultLines().add(ResultLine().text("Station. MemFree=").i(3, 0)), false, true);
+  return RunStatus::escaped;
+}
+
+RunStatus finish(ui::Screen& screen, const ResultLines& message) {
+  show(screen, message, true, true);
+  show(screen, ResultLines().add(ResultLine().text("Station. MemFree=").i(3, 0)), true, true);
+  return RunStatus::finished;
+}
+
+}  // namespace
+
+RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& session) {
+  // Tables II and the winter convection are still to come.
+  if (mode != RunMode::tableI) return RunStatus::escaped;
+  const ui::Settings& settings = screen.settings;
+  std::unique_ptr<StationTable> table;
+  try {
+    if (settings.maxLevels >= 1) table = std::make_unique<StationTable>(settings.maxLevels);
+  } catch (const std::bad_alloc&) {
+  }
+  show(screen, ResultLines().add(ResultLine().text("Station. MemUp=").i(2, table ? 0 : 1)), false, true);
+  if (!table) {
+    show(screen, "Не хватает оперативной памяти.", true, true);
+    return RunStatus::finished;
+  }
+  const auto layout = static_cast<StationLayout>(settings.stationFormat);
+  std::optional<FileName> input, second;
+  if (layout == StationLayout::pairedGrids) {
+    input = askInputFile(screen, "Имя I входного файла=►", "Имя I входного файла: ");
+    if (!input) return escape(screen, true);
+    second = askInputFile(screen, "Имя II входного файла=►", "Имя II входного файла: ");
+    if (!second) return escape(screen, true);
+  } else {
+    input = askInputFile(screen, "Имя входного файла=►", "Имя входного файла: ");
+    if (!input) return escape(screen, true);
+  }
+  show(screen,
+       ResultLines()
+           .add(text::toCp866("Задана глубина или давление?:"))
+           .add(text::toCp866("(1 - глубина; 2- давление)")),
+       false, true);
+  std::array<float, 1> answer{};
+  int countRead = 0;
+  if (ui::inputNumbers(screen, text::toCp866("Z или P═►"), 1, answer, countRead) == ui::FormStatus::escaped) {
+    return escape(screen, true);
+  }
+  const float choice = std::trunc(answer[0]);
+  if (choice != 1.0f && choice != 2.0f) return finish(screen, ResultLines().add(text::toCp866("Ошибка ввода.")));
+  session.depthOrPressure = choice == 1.0f ? DepthOrPressure::depth : DepthOrPressure::pressure;
+  show(screen, choice == 1.0f ? "Заданна глубина." : "Заданно давление.", false, false);
+
+  const std::string inputPath = text::toLocaleEncoding(input->trimmed());
+  std::ifstream inputFile(inputPath, std::ios::binary);
+  std::unique_ptr<TableFile> output;
+  if (layout != StationLayout::pairedGrids) {
+    for (;;) {
+      FileName name;
+      if (ui::inputText(screen, text::toCp866("Имя выходного файла=►"), name) == ui::FormStatus::escaped) {
+        return escape(screen, true);
+      }
+      const std::string path = text::toLocaleEncoding(name.trimmed());
+      if (sameFile(path, inputPath)) {
+        show(screen,
+             ResultLines()
+                 .add(text::toCp866("Выходной файл совпадает с входным."))
+                 .add(text::toCp866("Повторите ввод.")),
+             true, true);
+        continue;
+      }
+      output = std::make_unique<TableFile>(path);
+      if (!output->isOpen()) {
+        show(screen,
+             ResultLines()
+                 .add(ResultLine().text("Файл ").bytes(name.trimmed()).text(" не создается."))
+                 .add(text::toCp866("Повторите ввод.")),
+             true, true);
+        continue;
+      }
+      show(screen, ResultLines().add(named("Имя выходного файла: ", name)), false, true);
+      break;
+    }
+  }
+
+  ProcessingOptions options;
+  options.layout = layout;
+  options.depthOrPressure = session.depthOrPressure;
+  options.lapseRateFormula = settings.lapseRateFormula;
+  options.soundSpeedFormula = settings.soundSpeedFormula;
+  GridFileAppender grids;
+  const std::string secondPath = second ? text::toLocaleEncoding(second->trimmed()) : std::string();
+  const std::unique_ptr<StationReader> reader =
+      makeStationReader(layout, inputFile, [&secondPath]() -> std::unique_ptr<std::istream> {
+        auto file = std::make_unique<std::ifstream>(secondPath, std::ios::binary);
+        if (!*file) return nullptr;
+        return file;
+      });
+  TableOneProcessor processor(options, output.get(), &grids, std::string(second ? second->trimmed() : ""));
+  ScreenProgress progress(screen);
+  RunResult result = runStations(*reader, processor, session, *table, progress);
+  if (output && !output->close() && result.end == RunEnd::finished) result.end = RunEnd::writeFailure;
+  switch (result.end) {
+    case RunEnd::finished:
+      return finish(screen, ResultLines().add(text::toCp866("Файл обработан.")));
+    case RunEnd::writeFailure:
+      return finish(screen, ResultLines().add(text::toCp866("Произошла ошибка при записи файла.")));
+    case RunEnd::readFailure:
+      break;
+  }
+  return finish(screen, readFailureLines(result, session.header, settings.maxLevels));
+}
 
 }  // namespace ondrava::stations

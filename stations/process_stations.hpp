@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stations/station.hpp"
 #include "ui/screen.hpp"
 
 namespace ondrava::stations {
@@ -10,8 +11,10 @@ enum class RunStatus { finished, escaped };
 // What a run makes of each station.
 enum class RunMode { tableI = 2, tableII = 3, winterConvection = 4 };
 
-// One run over a file of stations: asks for the files, processes station
-// after station in the given mode and reports each in the results window.
-RunStatus processStations(ui::Screen& screen, RunMode mode);
+// One run over a file of stations: asks for the files and whether the file
+// gives depths or pressures, processes station after station in the given
+// mode in the layout of the settings, and reports each in the results
+// window. The session keeps the header and the answers for the next run.
+RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& session);
 
 }  // namespace ondrava::stations

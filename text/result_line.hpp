@@ -25,6 +25,13 @@ class ResultLine {
     bytes_ += formatI(value, width);
     return *this;
   }
+  // A whole number at its own length.
+  ResultLine& integer(long long value) {
+    int width = value < 0 ? 2 : 1;
+    for (long long rest = value / 10; rest != 0; rest /= 10) ++width;
+    bytes_ += formatI(static_cast<double>(value), width);
+    return *this;
+  }
   ResultLine& f(int width, int decimals, double value) {
     bytes_ += formatF(value, width, decimals);
     return *this;

@@ -41,7 +41,7 @@ struct OceanologyFixture : testing::ScreenFixture {
   // Returns true when the menu returned, false when the script ran out.
   bool run() {
     try {
-      oceanologyMenu(screen);
+      oceanologyMenu(screen, stationSession);
       return true;
     } catch (const console::ScriptExhausted&) {
       return false;
@@ -55,6 +55,8 @@ struct OceanologyFixture : testing::ScreenFixture {
     return rows;
   }
   std::string input() const { return row(23, 2, 79); }
+
+  stations::StationSession stationSession;
 };
 
 }  // namespace ondrava::oceanology

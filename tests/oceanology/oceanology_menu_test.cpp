@@ -75,7 +75,7 @@ TEST(OceanologyMenu, AltQEndsTheProgramFromAnItemMenu) {
 TEST(OceanologyMenu, AStationItemReturnsToTheItemMenu) {
   OceanologyFixture f;
   f.open(4, 5);
-  f.terminal.pressKey(kDown);
+  f.terminal.pressKeys({kEscape, kDown});  // Esc at the first file prompt
   EXPECT_FALSE(f.run());
   EXPECT_TRUE(highlighted(f, 8));
 }

@@ -1,0 +1,60 @@
+#include "stations/line_source.hpp"
+
+namespace ondrava::stations {
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::optional<std::string_view> LineSource::readLine() {
+  if (failed_) return std::nullopt;
+  input_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  const auto taken = static_cast<std::size_t>(input_.gcount());
+  if (input_.bad()) {
+    failed_ = true;
+    return std::nullopt;
+  }
+  if (input_.fail()) {
+    // Nothing taken at the end is the end; otherwise the line did not fit.
+    if (!(input_.eof() && taken == 0)) failed_ = true;
+    return std::nullopt;
+  }
+  std::size_t length = input_.eof() ? taken : taken - 1;  // the line end is counted but not stored
+  if (length > kLongestLine) {
+    failed_ = true;
+    return std::nullopt;
+  }
+  if (length > 0 && buffer_[length - 1] == '\r') --length;
+  return std::string_view(buffer_.data(), length);
+}
+
+std::optional<std::string_view> LineSource::next() {
+  if (blanksAhead_ > 0) {
+    --blanksAhead_;
+    ++lineNumber_;
+    return std::string_view();
+  }
+  std::optional<std::string_view> line;
+  if (lineAhead_) {
+    lineAhead_ = false;
+    line = std::string_view(buffer_.data(), aheadLength_);
+  } else {
+    line = readLine();
+  }
+  if (line) ++lineNumber_;
+  return line;
+}
+
+bool LineSource::onlyBlanksRemain() {
+  if (lineAhead_) return false;
+  for (;;) {
+    const std::optional<std::string_view> line = readLine();
+    if (!line) return !failed_;
+    if (!isBlank(*line)) {
+      lineAhead_ = true;
+      aheadLength_ = line->size();
+      return false;
+    }
+    ++blanksAhead_;
+  }
+}
+
+}  // namespace ondrava::stations

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ondrava::stations {
+
+// The lines of a text stream, one at a time, without their line ends (LF or
+// CR LF). Tells whether only blank lines remain without losing them.
+class LineSource {
+ public:
+  // A longer line is not a line of a station file; reading it fails.
+  static constexpr std::size_t kLongestLine = 4096;
+
+  explicit LineSource(std::istream& input) : input_(input) {}
+  LineSource(const LineSource&) = delete;
+  LineSource& operator=(const LineSource&) = delete;
+
+  // The next line, valid until the next call; nothing at the end of the
+  // stream, or when the line is too long or the stream fails (failed()).
+  std::optional<std::string_view> next();
+
+  // True when nothing but blank lines (or nothing at all) is left.
+  bool onlyBlanksRemain();
+
+  // The number of the line last returned by next(), 1-based.
+  long lineNumber() const { return lineNumber_; }
+
+  // True when a line was too long or the stream could not be read.
+  bool failed() const { return failed_; }
+
+ private:
+  std::optional<std::string_view> readLine();
+
+  std::istream& input_;
+  std::array<char, kLongestLine + 2> buffer_{};
+  long lineNumber_ = 0;
+  long blanksAhead_ = 0;    // blank lines read ahead and not yet returned
+  bool lineAhead_ = false;  // the buffer holds a line read ahead
+  std::size_t aheadLength_ = 0;
+  bool failed_ = false;
+};
+
+// True when the text holds nothing but blanks.
+bool isBlank(std::string_view text);
+
+}  // namespace ondrava::stations

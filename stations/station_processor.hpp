@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "stations/station.hpp"
+
+namespace ondrava::stations {
+
+// Where the lines of a table go. Each line is written with its line end.
+class LineOutput {
+ public:
+  virtual ~LineOutput() = default;
+  // False once a write has failed.
+  virtual bool writeLine(std::string_view line) = 0;
+};
+
+// The grid files of the paired grids: one line appended to a named file.
+class GridFiles {
+ public:
+  virtual ~GridFiles() = default;
+  // fileName is code page 866, as the grid names are made; false when the
+  // line could not be appended.
+  virtual bool appendLine(std::string_view fileName, std::string_view line) = 0;
+};
+
+// The choices a processor follows, taken from the settings and the run.
+struct ProcessingOptions {
+  StationLayout layout = StationLayout::freeForm;
+  DepthOrPressure depthOrPressure = DepthOrPressure::depth;
+  int lapseRateFormula = 1;   // 1 Bryden, 2 from the equation of state
+  int soundSpeedFormula = 1;  // 1 Chen-Millero, 2 Wilson, 3 from the equation of state
+};
+
+enum class ProcessResult {
+  done,
+  writeFailed,
+  unreadableField,  // a paired-grid field that is neither blank nor a number
+};
+
+// Turns one station into its table (or its grid lines).
+class StationProcessor {
+ public:
+  virtual ~StationProcessor() = default;
+  virtual ProcessResult process(const StationSession& session, StationTable& table) = 0;
+};
+
+}  // namespace ondrava::stations

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <memory>
+
+#include "stations/line_source.hpp"
+#include "stations/station.hpp"
+
+namespace ondrava::stations {
+
+enum class ReadOutcome {
+  station,    // a station is in the header and the table
+  skipped,    // a paired-grid line without a partner in file II
+  endOfFile,  // nothing but blanks was left
+  failure,
+};
+
+enum class ReadProblem {
+  none,
+  unreadable,     // a value that does not read as a number, or a line that cannot be read
+  cutOff,         // the end of the file in the middle of a station
+  tooManyLevels,  // more levels than the table holds
+  secondFileMissing,
+};
+
+struct ReadResult {
+  ReadOutcome outcome = ReadOutcome::station;
+  ReadProblem problem = ReadProblem::none;
+  long line = 0;  // the line of the input where the read failed
+};
+
+// Reads one station after the other from a station file into the session's
+// header and lines and into columns 2-4 of the table.
+class StationReader {
+ public:
+  virtual ~StationReader() = default;
+  virtual ReadResult read(StationSession& session, StationTable& table) = 0;
+  // True when the file holds no further station.
+  virtual bool atEnd() = 0;
+  // The line of the input read last, 1-based.
+  virtual long lineNumber() const = 0;
+};
+
+// Opens file II of the paired grids anew; null when it cannot be opened.
+using SecondFileOpener = std::function<std::unique_ptr<std::istream>()>;
+
+// The reader of a layout over the input (file I of the paired grids).
+std::unique_ptr<StationReader> makeStationReader(StationLayout layout, std::istream& input,
+                                                 SecondFileOpener openSecondFile);
+
+}  // namespace ondrava::stations

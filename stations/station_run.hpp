@@ -1,0 +1,30 @@
+#pragma once
+
+#include "stations/station_processor.hpp"
+#include "stations/station_reader.hpp"
+
+namespace ondrava::stations {
+
+// What a run reports while it goes.
+class RunProgress {
+ public:
+  virtual ~RunProgress() = default;
+  virtual void stationRead(const StationHeader& header) = 0;
+  virtual void stationProcessed(const StationHeader& header) = 0;
+};
+
+enum class RunEnd { finished, readFailure, writeFailure };
+
+struct RunResult {
+  RunEnd end = RunEnd::finished;
+  ReadResult read;   // the failing read, for a read failure
+  int stations = 0;  // stations processed
+};
+
+// Reads station after station and hands each to the processor until the
+// file ends or a read or a write fails; what was written before a failure
+// stays written.
+RunResult runStations(StationReader& reader, StationProcessor& processor, StationSession& session, StationTable& table,
+                      RunProgress& progress);
+
+}  // namespace ondrava::stations
