@@ -14,6 +14,11 @@ constexpr std::size_t kKeyColumns = 19;
 }  // namespace
 
 std::string gridFileName(std::string_view inputName, int fileNumber) {
+  // Only the file's own name counts: a directory's "r" would make the
+  // grid name a path into some other folder.
+  if (const std::size_t slash = inputName.rfind('/'); slash != std::string_view::npos) {
+    inputName.remove_prefix(slash + 1);
+  }
   const std::size_t r = inputName.find('r');
   const char c = r == std::string_view::npos ? (inputName.empty() ? ' ' : inputName.front())
                  : r + 1 < inputName.size()  ? inputName[r + 1]

@@ -12,8 +12,9 @@ namespace ondrava::stations {
 enum class GridStep { multiply = 1, add = 2 };
 
 // The name of grid file 1..99 for an input name (code page 866): "p0", two
-// digits, the character after the name's first lowercase "r" (or its first
-// character when it has none) and "r"; "p001sr" for file 1 of "s.txt".
+// digits, the character after the first lowercase "r" of the file's name
+// without its folders (or its first character when it has none) and "r";
+// "p001sr" for file 1 of "s.txt".
 std::string gridFileName(std::string_view inputName, int fileNumber);
 
 // Appends one 80-character grid line for the current paired-grid station:

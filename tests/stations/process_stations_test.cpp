@@ -1,0 +1,134 @@
+#include "stations/process_stations.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "console/scripted_terminal.hpp"
+#include "tests/stations/station_fixture.hpp"
+#include "tests/support/screen_fixture.hpp"
+#include "text/cp866.hpp"
+#include "ui/drawing.hpp"
+
+namespace ondrava::stations {
+namespace {
+
+using namespace console::keys;
+using Rows = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+// The run dialogue in a folder of its own, with the station fixtures in it.
+class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
+ protected:
+  StationRunTest() {
+    ui::drawFrame(screen, screen.layout.resultsWindow, "");
+    ui::clearWindow(screen, screen.layout.resultsWindow);
+    folder_ = fs::temp_directory_path() / ("ondrava-stations-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+    for (const char* name : {"free_form.txt", "blocks.txt", "grid_i.txt", "grid_ii.txt"}) {
+      fs::copy_file(stationData(name), folder_ / name, fs::copy_options::overwrite_existing);
+    }
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+  }
+  ~StationRunTest() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  // Types each answer with Enter (UTF-8 texts); Esc where the answer is
+  // "<Esc>".
+  std::optional<RunStatus> run(const std::vector<std::string>& answers) {
+    for (const auto& answer : answers) {
+      if (answer == "<Esc>") {
+        terminal.pressKey(kEscape);
+        continue;
+      }
+      terminal.type(text::toCp866(answer));
+      terminal.pressKey(kEnter);
+    }
+    try {
+      return processStations(screen, RunMode::tableI, session);
+    } catch (const console::ScriptExhausted&) {
+      return std::nullopt;
+    }
+  }
+
+  Rows results(int n) const {
+    Rows rows;
+    for (int r = 21 - n; r <= 20; ++r) rows.push_back(row(r, 30, 79));
+    return rows;
+  }
+
+  StationSession session;
+  fs::path folder_, previous_;
+};
+
+TEST_F(StationRunTest, AWholeRun) {
+  EXPECT_EQ(run({"nofile.txt", "free_form.txt", "1.9", "table.txt"}), RunStatus::finished);
+  EXPECT_EQ(results(18), (Rows{"═════", "Имя входного файла: free_form.txt", "═════",
+                               "Задана глубина или давление?:", "(1 - глубина; 2- давление)", "Заданна глубина.",
+                               "═════", "Имя выходного файла: table.txt", "═════", "Станция   1 считана.",
+                               "Станция   1 обработана.", "═════", "Станция   2 считана.", "Станция   2 обработана.",
+                               "═════", "Файл обработан.", "═════", "Station. MemFree=  0"}));
+  EXPECT_EQ(terminal.bells(), 3);  // not found, finished, memory freed
+  const std::string table = readFile("table.txt");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 7);
+  EXPECT_TRUE(table.starts_with("  1  60.00   30.00  3\n    0.0    0.0 10.000 35.000"));
+}
+
+TEST_F(StationRunTest, EscInEachPromptEndsTheRun) {
+  for (const auto& answers :
+       std::vector<std::vector<std::string>>{{"<Esc>"}, {"free_form.txt", "<Esc>"}, {"free_form.txt", "2", "<Esc>"}}) {
+    EXPECT_EQ(run(answers), RunStatus::escaped) << answers.size();
+    EXPECT_EQ(row(20, 30, 79), "Station. MemFree=  0");
+  }
+}
+
+TEST_F(StationRunTest, AWrongAnswerToDepthOrPressureEndsTheRunWithoutProcessing) {
+  EXPECT_EQ(run({"free_form.txt", "3"}), RunStatus::finished);
+  EXPECT_EQ(results(4), (Rows{"═════", "Ошибка ввода.", "═════", "Station. MemFree=  0"}));
+}
+
+TEST_F(StationRunTest, TheInputIsNeverTheOutput) {
+  fs::create_symlink("free_form.txt", "link.txt");
+  EXPECT_EQ(run({"free_form.txt", "1", "./link.txt", "free_form.txt", "out.txt"}), RunStatus::finished);
+  EXPECT_EQ(readFile("free_form.txt"), readFile(stationData("free_form.txt")));
+  EXPECT_NE(dump().find("Выходной файл совпадает с входным."), std::string::npos);
+  EXPECT_TRUE(fs::exists("out.txt"));
+}
+
+TEST_F(StationRunTest, AFullDiskIsAWriteFailure) {
+  EXPECT_EQ(run({"free_form.txt", "1", "/dev/full"}), RunStatus::finished);
+  EXPECT_NE(dump().find("Произошла ошибка при записи файла."), std::string::npos);
+  EXPECT_EQ(dump().find("Файл обработан."), std::string::npos);
+}
+
+TEST_F(StationRunTest, AStationLongerThanTheTableIsAReadFailureNamingIt) {
+  settings.maxLevels = 2;
+  EXPECT_EQ(run({"free_form.txt", "1", "out.txt"}), RunStatus::finished);
+  EXPECT_EQ(results(5), (Rows{"═════", "Произошла ошибка при чтении файла.", "Станция   1: горизонтов больше, чем 2.",
+                              "═════", "Station. MemFree=  0"}));
+}
+
+TEST_F(StationRunTest, ACyrillicFileNameOpensThatFile) {
+  fs::copy_file("free_form.txt", "станции.txt");
+  EXPECT_EQ(run({"станции.txt", "1", "таблица.txt"}), RunStatus::finished);
+  EXPECT_TRUE(fs::exists("таблица.txt"));
+  EXPECT_NE(dump().find("Файл обработан."), std::string::npos);
+}
+
+TEST_F(StationRunTest, PairedGridsAskForBothFilesAndWriteGrids) {
+  settings.stationFormat = 3;
+  EXPECT_EQ(run({"grid_i.txt", "grid_ii.txt", "1"}), RunStatus::finished);
+  EXPECT_NE(dump().find("Имя II входного файла: grid_ii.txt"), std::string::npos);
+  EXPECT_NE(dump().find("Файл обработан."), std::string::npos);
+  EXPECT_EQ(std::count_if(fs::directory_iterator("."), fs::directory_iterator(),
+                          [](const fs::directory_entry& e) { return e.path().filename().string().starts_with("p00"); }),
+            7);
+}
+
+}  // namespace
+}  // namespace ondrava::stations
