@@ -1,0 +1,63 @@
+// Table I of a large generated station file, end to end: read, compute and
+// write the table to a file, as a run from the menu does without its screen.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bench/station_file_generator.hpp"
+#include "stations/station_files.hpp"
+#include "stations/station_run.hpp"
+#include "stations/table_one.hpp"
+
+namespace ondrava::stations {
+namespace {
+
+constexpr int kStations = 20000;
+constexpr int kLevels = 250;
+
+const std::filesystem::path& stationFile() {
+  static const std::filesystem::path path = [] {
+    const auto file = std::filesystem::temp_directory_path() / "ondrava-bench-stations.txt";
+    std::ofstream out(file, std::ios::binary);
+    bench::writeFreeFormStations(out, kStations, kLevels);
+    return file;
+  }();
+  return path;
+}
+
+struct NoProgress final : RunProgress {
+  void stationRead(const StationHeader&) override {}
+  void stationProcessed(const StationHeader&) override {}
+};
+
+void TableOneRun(benchmark::State& state) {
+  const auto input = stationFile();
+  const auto output = std::filesystem::temp_directory_path() / "ondrava-bench-table1.txt";
+  for (auto _ : state) {
+    std::ifstream file(input, std::ios::binary);
+    auto reader = makeStationReader(StationLayout::freeForm, file, {});
+    TableFile table(output.string());
+    ProcessingOptions options;
+    options.depthOrPressure = DepthOrPressure::pressure;  // the generated file gives pressures
+    TableOneProcessor processor(options, &table, nullptr, "");
+    StationSession session;
+    StationTable levels(500);
+    NoProgress progress;
+    const RunResult result = runStations(*reader, processor, session, levels, progress);
+    if (result.end != RunEnd::finished || !table.close() || result.stations != kStations) {
+      state.SkipWithError("the run did not finish");
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kStations * kLevels);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  std::filesystem::remove(output);
+}
+BENCHMARK(TableOneRun)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace ondrava::stations
