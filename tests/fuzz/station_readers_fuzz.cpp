@@ -1,0 +1,48 @@
+// Station files of any bytes in every layout, read and processed into
+// table I: never a fault, never a cell outside the table.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "stations/station_reader.hpp"
+#include "stations/table_one.hpp"
+
+namespace {
+
+struct Discard final : ondrava::stations::LineOutput {
+  bool writeLine(std::string_view) override { return true; }
+};
+
+struct DiscardGrids final : ondrava::stations::GridFiles {
+  bool appendLine(std::string_view, std::string_view) override { return true; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace ondrava::stations;
+  if (size == 0) return 0;
+  // The first byte chooses the layout; in the paired grids the rest is
+  // file I and file II alike.
+  const auto layout = static_cast<StationLayout>(1 + data[0] % 4);
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::istringstream input(text);
+  auto reader = makeStationReader(
+      layout, input, [&text]() -> std::unique_ptr<std::istream> { return std::make_unique<std::istringstream>(text); });
+  StationSession session;
+  StationTable table(8);  // small, so that long stations meet its end
+  Discard output;
+  DiscardGrids grids;
+  ProcessingOptions options;
+  options.layout = layout;
+  TableOneProcessor processor(options, &output, &grids, "fuzz");
+  for (int station = 0; station < 64; ++station) {
+    const ReadResult read = reader->read(session, table);
+    if (read.outcome == ReadOutcome::failure || read.outcome == ReadOutcome::endOfFile) break;
+    if (read.outcome == ReadOutcome::station && processor.process(session, table) != ProcessResult::done) break;
+    if (reader->atEnd()) break;
+  }
+  return 0;
+}
