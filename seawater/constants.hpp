@@ -6,8 +6,8 @@ namespace ondrava::seawater {
 struct MathConstants {
   float pi;
   float twoPi;
-  float degreesToRadians;
-  float radiansToDegrees;
+  float degreesToRadians;  // rad per degree
+  float radiansToDegrees;  // degrees per rad
   float e;
 };
 

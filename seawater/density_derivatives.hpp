@@ -1,10 +1,13 @@
 #pragma once
 
 // Partial derivatives of EOS-80 in-situ density, taken analytically from its
-// polynomials, and the coefficients built from them. Arguments S (psu),
-// T (°C), P (decibars). The derivatives by T and S accept any salinity
-// through √|S|; the one by P, and all built on it, uses √S and so has no
-// value (NaN) for S < 0.
+// polynomials, and the coefficients built from them. The derivatives by T and
+// S accept any salinity through √|S|; the one by P, and all built on it, uses
+// √S and so has no value (NaN) for S < 0. Nothing is checked.
+// Every routine takes, in this order:
+// salinity: practical salinity, psu, 0..42
+// temperature: in-situ temperature, °C, -2..40
+// pressure: sea pressure, dbar, 0..10000
 namespace ondrava::seawater {
 
 // ∂ρ/∂T at constant S and P, kg/(m³·°C).

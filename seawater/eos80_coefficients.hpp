@@ -2,9 +2,9 @@
 
 #include "seawater/polynomial.hpp"
 
-// EOS-80 (UNESCO 1981): the one-atmosphere density and the secant bulk
-// modulus, as polynomials in temperature, lowest power first. Pressure terms
-// work in bars.
+// EOS-80 (UNESCO 1981): the one-atmosphere density (kg/m³) and the secant
+// bulk modulus (bars), as polynomials in temperature (°C), lowest power first,
+// times powers of salinity (psu) and of pressure (bars).
 namespace ondrava::seawater::eos80 {
 
 // Pure-water density less 1000 kg/m³ (a0 - 1000 = -0.157406, then a1..a5):

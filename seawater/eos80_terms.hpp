@@ -6,9 +6,12 @@
 
 // The pieces of EOS-80 that several routines share. Each takes S^1.5 from its
 // caller, since some callers form it with √|S| and others with √S.
+// s: practical salinity, psu, 0..42
+// t: in-situ temperature, °C, -2..40
+// s15: S^1.5, psu^1.5
 namespace ondrava::seawater::eos80 {
 
-// ρ(S,T,0) - 1000.
+// ρ(S,T,0) - 1000, kg/m³.
 inline double surfaceSigma(double s, double t, double s15) {
   return polynomial(kDensityS, t) * s + polynomial(kDensityS15, t) * s15 + kDensityS2 * s * s +
          polynomial(kPureWaterSigma, t);
@@ -19,26 +22,30 @@ inline double surfaceModulus(double s, double t, double s15) {
   return polynomial(kPureWaterModulus, t) + polynomial(kModulusS, t) * s + polynomial(kModulusS15, t) * s15;
 }
 
-// A of K = K(S,T,0) + A·p + B·p².
+// A of K = K(S,T,0) + A·p + B·p², p in bars; dimensionless.
 inline double linearPressureTerm(double s, double t, double s15) {
   return polynomial(kLinearPressure, t) + polynomial(kLinearPressureS, t) * s + kLinearPressureS15 * s15;
 }
 
-// B of K = K(S,T,0) + A·p + B·p².
+// B of K = K(S,T,0) + A·p + B·p², 1/bar.
 inline double quadraticPressureTerm(double s, double t) {
   return polynomial(kQuadraticPressure, t) + polynomial(kQuadraticPressureS, t) * s;
 }
 
 // Sea pressure in decibars to the bars the formulas work in.
+// p: sea pressure, dbar, 0..10000
 inline float barsFromDecibars(float p) { return static_cast<float>(0.1f * static_cast<double>(p)); }
+
+struct DensityAndModulus {
+  float surfaceDensity;  // ρ(S,T,0), kg/m³
+  float bulkModulus;     // K(S,T,P), bars
+};
 
 // ρ(S,T,0) and K(S,T,P) with √|S|, as secantBulkModulus gives them out.
 // Always inlined: it is the core of every density evaluation.
-struct DensityAndModulus {
-  float surfaceDensity;
-  float bulkModulus;
-};
-
+// salinity: practical salinity, psu, 0..42
+// temperature: in-situ temperature, °C, -2..40
+// pressure: sea pressure, dbar, 0..10000
 [[gnu::always_inline]] inline DensityAndModulus densityAndModulus(float salinity, float temperature, float pressure) {
   const double s = salinity;
   const double t = temperature;

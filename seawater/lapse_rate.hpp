@@ -1,7 +1,10 @@
 #pragma once
 
-// Adiabatic lapse rate of sea water, °C per decibar, from S (psu), T (°C) and
-// P (decibars), and the potential temperature integrated from it.
+// Adiabatic lapse rate of sea water, °C/dbar, and the potential temperature
+// integrated from it. Every routine takes, in this order:
+// salinity: practical salinity, psu, 0..42
+// temperature: in-situ temperature, °C, -2..40
+// pressure: sea pressure, dbar, 0..10000
 namespace ondrava::seawater {
 
 // A routine giving the adiabatic lapse rate at (S, T, P).
@@ -14,10 +17,11 @@ float adiabaticLapseRateBryden(float salinity, float temperature, float pressure
 // absolute temperature and α = -(1/ρ)·∂ρ/∂T. Needs S ≥ 0.
 float adiabaticLapseRateEos(float salinity, float temperature, float pressure);
 
-// Potential temperature θ (°C) at the reference pressure (decibars, above or
-// below P) by one fourth-order Runge-Kutta step over the whole interval
-// (Fofonoff 1977), calling the lapse rate four times. P equal to the
-// reference pressure gives T exactly.
+// Potential temperature θ, °C, at the reference pressure by one fourth-order
+// Runge-Kutta step over the whole interval (Fofonoff 1977), calling the lapse
+// rate four times. P equal to the reference pressure gives T exactly.
+// referencePressure: sea pressure, dbar, 0..10000, above or below P
+// lapseRate: the lapse-rate routine to integrate
 float potentialTemperature(float salinity, float temperature, float pressure, float referencePressure,
                            LapseRate lapseRate);
 

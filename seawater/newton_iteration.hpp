@@ -17,6 +17,10 @@ struct NewtonResult {
 // than the tolerance, the limit is reached, or a step gives a value that is
 // not finite, which no further step could mend. At least one step is always
 // taken, so the count is 1 even for a limit of 0 or below.
+// start: the first iterate, in the unit of x
+// tolerance: largest change of x, in its unit, in a step that ends the iteration
+// limit: most steps to take
+// step: the Newton step, from one iterate to the next
 template <class Step>
 NewtonResult iterateNewton(float start, float tolerance, int limit, Step step) {
   NewtonResult result{start, 0, false};

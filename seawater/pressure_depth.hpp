@@ -1,21 +1,28 @@
 #pragma once
 
-// Gravity, and the conversion between sea pressure (decibars) and depth
-// (metres, positive downwards) of UNESCO 1983 for the standard ocean
-// (S = 35, T = 0 °C). Latitudes in degrees.minutes; north and south of the
-// same magnitude give the same values. Negative pressures and depths are
-// taken through the same formulas.
+// Gravity, and the conversion between sea pressure and depth of UNESCO 1983
+// for the standard ocean (S = 35, T = 0 °C). North and south of the same
+// magnitude give the same values. Negative pressures and depths are taken
+// through the same formulas.
+// Argument order: pressure or depth first, then latitude.
+// pressure: sea pressure, dbar, 0..10000
+// depth: depth, m, positive downwards, 0..10000
+// latitude: degrees.minutes, -90..90, negative south
 namespace ondrava::seawater {
 
-// g (m/s²) at a latitude and a pressure.
+// g, m/s², at a latitude and a pressure.
 float gravity(float pressure, float latitude);
 
+// Depth, m.
 float depthFromPressure(float pressure, float latitude);
 
-// The pressure at a depth, by Newton iteration from 1.01·depth until a step
-// changes it by no more than the tolerance (decibars) or the iteration limit
-// is reached. Returns the last iterate; the count of steps taken is 1 to the
-// limit (1 also for a limit of 0 or below).
+// Pressure, dbar, at a depth, by Newton iteration from 1.01·depth. Stops when
+// a step changes the pressure by no more than the tolerance, when the
+// iteration limit is reached, or at once when a step is not finite, and
+// returns the last iterate.
+// tolerance: largest change of pressure, dbar, in a step that ends the iteration
+// iterationLimit: most steps to take
+// iterations: out, steps taken, 1 to the limit (1 also for a limit of 0 or below)
 float pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit, int& iterations);
 
 }  // namespace ondrava::seawater

@@ -1,7 +1,10 @@
 #pragma once
 
-// Speed of sound in sea water, m/s, from S (psu), T (°C) and P (decibars), by
-// three formulas.
+// Speed of sound in sea water, m/s, by three formulas. Every routine takes, in
+// this order:
+// salinity: practical salinity, psu, 0..40 (Chen and Millero), 0..42 (the others)
+// temperature: in-situ temperature, °C, 0..40 (Chen and Millero), -2..40 (the others)
+// pressure: sea pressure, dbar, 0..10000
 namespace ondrava::seawater {
 
 // Chen and Millero (1977) in the form of UNESCO 1983. Uses √S, so it has no

@@ -1,16 +1,20 @@
 #pragma once
 
-// Distances on the Earth between positions in degrees.minutes.
+// Distances on the Earth between positions.
+// latitude, latitude1, latitude2: degrees.minutes, -90..90, negative south
+// longitude1, longitude2: degrees.minutes, -180..180 or 0..360, either way
 namespace ondrava::seawater {
 
-// The length of one degree of longitude at a latitude, m; also gives the
-// length of one degree of latitude there.
+// The length of one degree of longitude at a latitude, m.
+// latitudeDegreeLength: out, the length of one degree of latitude there, m
 float degreeLengths(float latitude, float& latitudeDegreeLength);
 
 // The distance between two stations, m, in the plane approximation with the
 // degree lengths of their mean latitude. The difference of the longitudes is
 // taken the short way round, so stations either side of the 180th meridian
 // are near each other.
+// Argument order: latitude then longitude of the first station, then of the
+// second.
 float stationDistance(float latitude1, float longitude1, float latitude2, float longitude2);
 
 }  // namespace ondrava::seawater

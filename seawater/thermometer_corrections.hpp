@@ -1,12 +1,15 @@
 #pragma once
 
 // Reduction corrections of reversing thermometers, °C, to be added to the
-// thermometer reading T. K is the expansion coefficient of the glass (for
-// example 6300), Vol the volume term of the thermometer, t the temperature of
-// the auxiliary thermometer at reading.
+// thermometer reading.
+// reading: the reading T of the thermometer, °C, within its scale
+// auxiliaryReading: the temperature t of the auxiliary thermometer at reading, °C, within its scale
+// volume: the volume term Vol of the thermometer, in degrees of its scale, °C, > 0
+// glassCoefficient: the expansion coefficient K of the glass, dimensionless, for example 6300
 namespace ondrava::seawater {
 
-// Unprotected thermometer; Tw is the water temperature at reversal.
+// Unprotected thermometer.
+// waterTemperature: the water temperature Tw at reversal, °C, -2..40
 float thermometerCorrectionTG(float reading, float auxiliaryReading, float waterTemperature, float volume,
                               float glassCoefficient);
 
