@@ -7,52 +7,47 @@ namespace {
 
 [[noreturn]] void mismatch(const char* what) { throw std::invalid_argument(std::string("format line: ") + what); }
 
-void appendField(std::string& line, const EditDescriptor& descriptor, const FieldValue& value, int scale) {
-  if (value.isText() != (descriptor.edit == Edit::text)) {
-    mismatch(value.isText() ? "a text for a number field" : "a number for an A field");
-  }
-  switch (descriptor.edit) {
-    case Edit::integer:
-      line += formatI(value.number(), descriptor.width);
-      break;
-    case Edit::fixed:
-      line += formatF(value.number(), descriptor.width, descriptor.decimals, scale);
-      break;
-    case Edit::exponent:
-      line += formatE(value.number(), descriptor.width, descriptor.decimals);
-      break;
-    case Edit::general:
-      line += formatG(value.number(), descriptor.width, descriptor.decimals);
-      break;
-    case Edit::text:
-      line += value.text();
-      break;
-    case Edit::blanks:
-    case Edit::scale:
-      break;
-  }
-}
-
 }  // namespace
 
 void throwFormatListError(std::string_view list, std::string_view reason) {
   throw std::invalid_argument("format list \"" + std::string(list) + "\": " + std::string(reason));
 }
 
+std::string formatNumberField(const EditDescriptor& descriptor, double value, int scale) {
+  switch (descriptor.edit) {
+    case Edit::integer:
+      return formatI(value, descriptor.width);
+    case Edit::fixed:
+      return formatF(value, descriptor.width, descriptor.decimals, scale);
+    case Edit::exponent:
+      return formatE(value, descriptor.width, descriptor.decimals);
+    case Edit::general:
+      return formatG(value, descriptor.width, descriptor.decimals);
+    case Edit::text:
+    case Edit::blanks:
+    case Edit::scale:
+      break;
+  }
+  mismatch("a number for an A field");
+}
+
 std::string formatLine(const FormatList& list, std::span<const FieldValue> values) {
   if (values.size() != list.valueCount()) mismatch("the values do not match the list in number");
   std::string line;
   std::size_t next = 0;
-  int scale = 0;
-  for (const EditDescriptor& descriptor : list.descriptors()) {
-    if (descriptor.edit == Edit::scale) {
-      scale = descriptor.scale;
-    } else if (descriptor.edit == Edit::blanks) {
-      line.append(static_cast<std::size_t>(descriptor.width), ' ');
-    } else {
-      for (int i = 0; i < descriptor.repeat; ++i) appendField(line, descriptor, values[next++], scale);
-    }
-  }
+  list.forEachField(
+      [&](const EditDescriptor& descriptor, int scale) {
+        const FieldValue& value = values[next++];
+        if (value.isText() != (descriptor.edit == Edit::text)) {
+          mismatch(value.isText() ? "a text for a number field" : "a number for an A field");
+        }
+        if (value.isText()) {
+          line += value.text();
+        } else {
+          line += formatNumberField(descriptor, value.number(), scale);
+        }
+      },
+      [&](int blanks) { line.append(static_cast<std::size_t>(blanks), ' '); });
   return line;
 }
 

@@ -59,6 +59,23 @@ class FormatList {
   // Values one line takes: one per repeat of I, F, E, G and A.
   constexpr std::size_t valueCount() const { return values_; }
 
+  // Walks a line of the list: field(descriptor, scale) for each field that
+  // takes a value, once per repeat, with the scale factor in force there,
+  // and blanks(n) for each nX.
+  template <typename Field, typename Blanks>
+  constexpr void forEachField(Field field, Blanks blanks) const {
+    int scale = 0;
+    for (const EditDescriptor& descriptor : descriptors()) {
+      if (descriptor.edit == Edit::scale) {
+        scale = descriptor.scale;
+      } else if (descriptor.edit == Edit::blanks) {
+        blanks(descriptor.width);
+      } else {
+        for (int i = 0; i < descriptor.repeat; ++i) field(descriptor, scale);
+      }
+    }
+  }
+
  private:
   class Parser;
 
@@ -205,6 +222,10 @@ class FieldValue {
   std::string_view text_;
   bool isText_ = false;
 };
+
+// One I, F, E or G field of a list for a number, under the scale factor in
+// force there (which only F fields take).
+std::string formatNumberField(const EditDescriptor& descriptor, double value, int scale);
 
 // One line: the fields of the list in order, filled with the values in
 // order. The values must match the list in count and kind (a number for

@@ -12,16 +12,6 @@
 namespace ondrava::text {
 namespace {
 
-constexpr std::array<double, kMaxScaleFactor + 1> kPowersOfTen = [] {
-  std::array<double, kMaxScaleFactor + 1> powers{};
-  double power = 1.0;
-  for (double& p : powers) {
-    p = power;
-    power *= 10.0;  // exact up to 10^22
-  }
-  return powers;
-}();
-
 // Room for any text that can fit a field, the optional zero included; a
 // longer text makes to_chars fail, which means asterisks anyway.
 using Buffer = std::array<char, kMaxFieldWidth + 8>;
@@ -121,10 +111,7 @@ std::string formatI(double value, int width, int minDigits) {
 std::string formatF(double value, int width, int decimals, int scale) {
   require(fieldShapeProblem(width, decimals, 0));
   require(scaleFactorProblem(scale));
-  // Dividing by an exact power rounds once, unlike multiplying by 1e-k.
-  const double scaled = scale >= 0 ? value * kPowersOfTen[static_cast<std::size_t>(scale)]
-                                   : value / kPowersOfTen[static_cast<std::size_t>(-scale)];
-  return fixedField(scaled, width, decimals).value_or(asterisks(width));
+  return fixedField(timesPowerOfTen(value, scale), width, decimals).value_or(asterisks(width));
 }
 
 std::string formatE(double value, int width, int decimals) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/power_of_ten.hpp"
+
 // Numbers in fixed-width fields after the Fortran edit descriptors Iw, Fw.d,
 // Ew.d and Gw.d. Every function returns exactly `width` bytes, the number
 // right-aligned; a value that does not fit, NaN and the infinities give
@@ -14,7 +16,7 @@
 namespace ondrava::text {
 
 inline constexpr int kMaxFieldWidth = 255;
-inline constexpr int kMaxScaleFactor = 22;  // 10^22 is the largest exact power of ten in a double
+inline constexpr int kMaxScaleFactor = kMaxExactPowerOfTen;
 
 // Why a field of this shape cannot be formatted, or nullptr when it can:
 // it needs 1 <= width <= kMaxFieldWidth and decimals >= minDecimals. The
