@@ -1,7 +1,5 @@
 #include "stations/process_stations.hpp"
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "text/cp866.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
+#include "text/same_file.hpp"
 #include "ui/drawing.hpp"
 #include "ui/input_forms.hpp"
 #include "ui/keyboard.hpp"
@@ -173,7 +172,7 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
         return escape(screen, true);
       }
       const std::string path = text::toLocaleEncoding(name.trimmed());
-      if (sameFile(path, inputPath)) {
+      if (text::isSameFile(path, inputPath)) {
         show(screen,
              ResultLines()
                  .add(text::toCp866("Выходной файл совпадает с входным."))

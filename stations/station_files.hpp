@@ -1,35 +1,29 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "stations/station_processor.hpp"
+#include "text/output_file.hpp"
 
 namespace ondrava::stations {
 
 // Paths are in the locale's encoding.
 bool fileExists(const std::string& path);
 
-// True when both paths name one existing file (same device and inode).
-bool sameFile(const std::string& a, const std::string& b);
-
-// A table file, created or replaced; closed on every way out.
+// A table file, created or replaced, through one large buffer; closed on
+// every way out.
 class TableFile final : public LineOutput {
  public:
-  explicit TableFile(const std::string& path);
-  ~TableFile() override;
-  TableFile(const TableFile&) = delete;
-  TableFile& operator=(const TableFile&) = delete;
+  explicit TableFile(const std::string& path) : file_(path, text::OutputFile::Mode::replace) {}
 
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return file_.ok(); }
   bool writeLine(std::string_view line) override;
   // False when any write, the flush or the close failed.
-  bool close();
+  bool close() { return file_.close(); }
 
  private:
-  std::FILE* file_;
-  bool failed_ = false;
+  text::OutputFile file_;
 };
 
 // Grid files appended to, a line at a time, in the current directory.

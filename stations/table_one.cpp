@@ -9,6 +9,7 @@
 #include "seawater/sound_speed.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/level_completion.hpp"
+#include "text/compiled_line_format.hpp"
 #include "text/format_list.hpp"
 
 namespace ondrava::stations {
@@ -109,15 +110,18 @@ ProcessResult TableOneProcessor::process(const StationSession& session, StationT
     }
     return ProcessResult::done;
   }
-  if (!output_->writeLine(
-          text::formatLine(kHeader, {header.number, header.latitude, header.longitude, header.levelCount}))) {
-    return ProcessResult::writeFailed;
-  }
+  static const text::CompiledLineFormat headerLine(kHeader);
+  static const text::CompiledLineFormat levelLine(kLevel);
+  std::array<double, kLevelColumns> values{};
+  line_.clear();
+  values = {double(header.number), header.latitude, header.longitude, double(header.levelCount)};
+  headerLine.append(line_, std::span(values).first(4));
+  if (!output_->writeLine(line_)) return ProcessResult::writeFailed;
   for (int k = 1; k <= header.levelCount; ++k) {
-    std::array<text::FieldValue, kLevelColumns> values = {
-        table.at(1, k), table.at(2, k), table.at(3, k), table.at(4, k),  table.at(5, k), table.at(6, k),
-        table.at(7, k), table.at(8, k), table.at(9, k), table.at(10, k), table.at(11, k)};
-    if (!output_->writeLine(text::formatLine(kLevel, values))) return ProcessResult::writeFailed;
+    for (int j = 1; j <= kLevelColumns; ++j) values[j - 1] = table.at(j, k);
+    line_.clear();
+    levelLine.append(line_, values);
+    if (!output_->writeLine(line_)) return ProcessResult::writeFailed;
   }
   return ProcessResult::done;
 }

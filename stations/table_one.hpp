@@ -23,6 +23,7 @@ class TableOneProcessor final : public StationProcessor {
   LineOutput* output_;
   GridFiles* grids_;
   std::string inputName_;
+  std::string line_;  // reused for every line, so a run allocates once
 };
 
 // Columns 5-11 of level k from columns 1-4.

@@ -75,9 +75,14 @@ bool writeFixed(char* end, int width, int decimals, const std::array<std::uint64
   // units is the exact product rounded once. Halves below 2^52 are doubles,
   // and rounding never passes one, so the digits are those of the exact
   // product unless units lands on a half: the product may then lie on
-  // either side of it or be a tie.
-  if (fraction == 0.5) return false;
-  std::uint64_t digits = whole + (fraction > 0.5 ? 1 : 0);
+  // either side of it or be a tie, which the exact rest of the product
+  // tells (fma rounds once). Ties go to the even digit, as the exact path.
+  bool up = fraction > 0.5;
+  if (fraction == 0.5) {
+    const double rest = std::fma(std::fabs(scaled), kExactPowersOfTen[static_cast<std::size_t>(decimals)], -units);
+    up = rest > 0.0 || (rest == 0.0 && whole % 2 == 1);
+  }
+  std::uint64_t digits = whole + (up ? 1 : 0);
   // A negative value that rounds to zero keeps its sign ("-0.00"); -0.0 has none.
   const bool negative = scaled < 0.0;
   if (digits >= digitsBelow[negative]) {

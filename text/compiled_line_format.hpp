@@ -17,10 +17,9 @@ namespace ondrava::text {
 //   levelLine.append(buffer, values);  // values: std::array<double, 11>
 // Every line holds the same bytes formatLine gives for the list and values.
 // I and F fields are written straight into the caller's buffer from the
-// value's digits as an integer; a value whose digits that cannot settle (a
-// fraction within rounding distance of a half, NaN, the infinities, huge
-// magnitudes) and every E and G field take the exact functions of
-// number_format.
+// value's digits as an integer, a product landing on a half settled by its
+// exact rest; NaN, the infinities, huge magnitudes and every E and G field
+// take the exact functions of number_format.
 class CompiledLineFormat {
  public:
   // Throws std::invalid_argument for a list with A fields: they take

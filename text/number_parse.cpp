@@ -4,7 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
+
+#include "text/power_of_ten.hpp"
 
 namespace ondrava::text {
 namespace {
@@ -146,9 +149,63 @@ std::optional<double> toDouble(const Decimal& number) {
   return number.negative ? -value : value;
 }
 
+// Most numbers in files are short: at most 15 significant digits and a
+// small exponent, without blanks inside. Their value is an exact integer
+// times or divided by an exact power of ten, rounded once, so correctly
+// rounded without the general conversion. Anything else gives no value
+// here and takes the general path, which decides what it means.
+constexpr int kMaxSimpleDigits = 15;
+constexpr int kMaxSimpleExponentDigits = 4;
+
+bool isBlank(char c) { return c == ' '; }
+
+std::optional<double> simpleNumber(std::string_view field, int impliedDecimals) {
+  std::size_t i = 0, end = field.size();
+  while (i < end && isBlank(field[i])) ++i;
+  while (end > i && isBlank(field[end - 1])) --end;
+  bool negative = false;
+  if (i < end && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+  std::uint64_t mantissa = 0;
+  int significant = 0, decimals = 0;
+  bool anyDigit = false, point = false;
+  for (; i < end; ++i) {
+    const char c = field[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!isDigit(c)) break;
+    anyDigit = true;
+    if (point) ++decimals;
+    if (mantissa == 0 && c == '0') continue;
+    if (++significant > kMaxSimpleDigits) return std::nullopt;
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (!anyDigit) return std::nullopt;
+  int exponent = 0;
+  if (i < end && (field[i] == 'E' || field[i] == 'e')) {
+    bool negativeExponent = false;
+    if (++i < end && (field[i] == '+' || field[i] == '-')) negativeExponent = field[i++] == '-';
+    int digits = 0;
+    for (; i < end && isDigit(field[i]); ++i) {
+      if (++digits > kMaxSimpleExponentDigits) return std::nullopt;
+      exponent = exponent * 10 + (field[i] - '0');
+    }
+    if (digits == 0) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != end) return std::nullopt;
+  if (mantissa == 0) return negative ? -0.0 : 0.0;
+  const long long scale = static_cast<long long>(exponent) - (point ? decimals : impliedDecimals);
+  if (scale < -kMaxExactPowerOfTen || scale > kMaxExactPowerOfTen) return std::nullopt;
+  const double magnitude = timesPowerOfTen(static_cast<double>(mantissa), static_cast<int>(scale));
+  return negative ? -magnitude : magnitude;
+}
+
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view field) {
+  if (const auto simple = simpleNumber(field, 0)) return simple;
   const auto number = scan(field, ExponentForms::letterE);
   if (!number) return std::nullopt;
   return toDouble(*number);
@@ -157,6 +214,7 @@ std::optional<double> parseNumber(std::string_view field) {
 std::optional<double> readFixedField(std::string_view field, int decimals) {
   if (decimals < 0) throw std::invalid_argument("negative decimals for a fixed field");
   if (field.find_first_not_of(' ') == std::string_view::npos) return 0.0;
+  if (const auto simple = simpleNumber(field, decimals)) return simple;
   auto number = scan(field, ExponentForms::fortranField);
   if (!number) return std::nullopt;
   if (!number->hasPoint) number->exponent -= decimals;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +49,31 @@ TEST(ParseNumber, ConvertsTheWholeField) {
     EXPECT_EQ(*value, c.expected) << c.field.substr(0, 40);
   }
   EXPECT_TRUE(std::signbit(*parseNumber("-1e-999")));
+}
+
+// Short numbers take a quicker path than long ones; both must give the
+// correctly rounded double that strtod gives, across the boundary of 15
+// digits and of the exactly held powers of ten.
+TEST(ParseNumber, ShortAndLongNumbersRoundAsStrtod) {
+  std::mt19937_64 random(20261224);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int n = 0; n < 200000; ++n) {
+    std::string digits;
+    const int count = pick(1, 18);
+    for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + pick(0, 9));
+    std::string field = pick(0, 1) ? "-" : "";
+    const int point = pick(0, count);
+    field += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    if (pick(0, 1)) field += "e" + std::to_string(pick(-30, 30));
+    const auto value = parseNumber(field);
+    ASSERT_TRUE(value.has_value()) << field;
+    ASSERT_EQ(*value, std::strtod(field.c_str(), nullptr)) << field;
+    const int implied = pick(0, 6);
+    const auto fixed = readFixedField(" " + digits + " ", implied);
+    ASSERT_TRUE(fixed.has_value()) << digits;
+    ASSERT_EQ(*fixed, std::strtod((digits + "e-" + std::to_string(implied)).c_str(), nullptr))
+        << digits << " d=" << implied;
+  }
 }
 
 TEST(ParseNumber, RefusesWhatIsNotANumber) {
