@@ -6,6 +6,7 @@
 #include "app/external_programs.hpp"
 #include "app/main_screen.hpp"
 #include "app/settings_screen.hpp"
+#include "mathematics/mathematics_menu.hpp"
 #include "oceanology/oceanology_menu.hpp"
 #include "text/cp866.hpp"
 #include "ui/drawing.hpp"
@@ -13,6 +14,7 @@
 #include "ui/key_codes.hpp"
 #include "ui/keyboard.hpp"
 #include "ui/screen_save.hpp"
+#include "units/unit_conversion_menu.hpp"
 
 namespace ondrava::app {
 namespace {}  // namespace
@@ -28,12 +30,11 @@ Program::Program(console::Console& console, console::Terminal& terminal, ChildPr
     : children_(children),
       settings_(settings),
       screen_(console, terminal, *this, settings_),
-      // The tools still to come have no action and return at once.
       mainItems_{{
-          {ui::MenuItem::fromUtf8("Математика"), nullptr},
+          {ui::MenuItem::fromUtf8("Математика"), [this] { mathematics::mathematicsMenu(screen_); }},
           {ui::MenuItem::fromUtf8("Настройка"), [this] { showSettings(screen_); }},
           {ui::MenuItem::fromUtf8("Океанология"), [this] { oceanology::oceanologyMenu(screen_, stationSession_); }},
-          {ui::MenuItem::fromUtf8("Перевод единиц"), nullptr},
+          {ui::MenuItem::fromUtf8("Перевод единиц"), [this] { units::unitConversionMenu(screen_); }},
       }} {
   std::ranges::transform(mainItems_, mainTexts_.begin(), &MainItem::text);
   mainMenu_.window = screen_.layout.functionsWindow;

@@ -55,14 +55,7 @@ struct Item {
   ItemAction action;
 };
 
-// A menu text checked when the program is built: one that does not fit an
-// item does not compile.
-consteval ui::MenuItem menuText(std::string_view utf8) {
-  std::size_t characters = 0;
-  for (std::size_t pos = 0; pos < utf8.size(); ++characters) text::decodeUtf8(utf8, pos);
-  if (characters > ui::MenuItem::capacity()) throw "a menu text is longer than its item";
-  return ui::MenuItem::fromUtf8(utf8);
-}
+using ui::menuText;
 
 // A group of the Oceanology menu.
 struct Group {

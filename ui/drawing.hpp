@@ -10,6 +10,15 @@ namespace ondrava::ui {
 
 using MenuItem = text::FixedText<25>;
 
+// A menu text checked when the program is built: one that does not fit an
+// item does not compile.
+consteval MenuItem menuText(std::string_view utf8) {
+  std::size_t characters = 0;
+  for (std::size_t pos = 0; pos < utf8.size(); ++characters) text::decodeUtf8(utf8, pos);
+  if (characters > MenuItem::capacity()) throw "a menu text is longer than its item";
+  return MenuItem::fromUtf8(utf8);
+}
+
 // Colours of the window, its text area as the current window, cursor on
 // its first cell. Nothing is drawn.
 void selectWindow(Screen& screen, const Window& window);

@@ -1,0 +1,112 @@
+#include "mathematics/process_data_file.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mathematics/data_file.hpp"
+#include "mathematics/report_lines.hpp"
+#include "text/cp866.hpp"
+#include "text/locale_encoding.hpp"
+#include "text/result_line.hpp"
+#include "ui/drawing.hpp"
+#include "ui/input_forms.hpp"
+
+namespace ondrava::mathematics {
+namespace {
+
+using FileName = text::FixedText<70>;
+
+void show(ui::Screen& screen, const std::vector<std::string>& lines, bool beepFirst) {
+  ui::ResultLines result;
+  for (const auto& line : lines) result.add(line);
+  ui::showMessages(screen, screen.layout.resultsWindow, result, beepFirst, true);
+}
+
+std::optional<DataColumns> workArrays() {
+  try {
+    DataColumns columns;
+    columns.x.reserve(kMostValues);
+    columns.y.reserve(kMostValues);
+    return columns;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+// Asks for a file name until it names a file that exists; nothing on Esc.
+std::optional<std::filesystem::path> askForInputFile(ui::Screen& screen, FileName& name) {
+  const std::string prompt = text::toCp866("Имя входного файла=►");
+  for (;;) {
+    if (ui::inputText(screen, prompt, name) == ui::FormStatus::escaped) return std::nullopt;
+    std::filesystem::path path(text::toLocaleEncoding(name.trimmed()));
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) return path;
+    show(screen,
+         {text::toCp866("Файл ") + std::string(name.trimmed()) + text::toCp866(" не найден."),
+          text::toCp866("Повторите ввод.")},
+         true);
+  }
+}
+
+std::string readError() { return text::toCp866("Произошла ошибка при чтении файла."); }
+
+// Why nothing was computed, or nothing when the file was read.
+std::optional<std::string> readFailure(ReadStatus status, Record record) {
+  switch (status) {
+    case ReadStatus::complete:
+      return std::nullopt;
+    case ReadStatus::unreadableNumber:
+    case ReadStatus::readError:
+      return readError();
+    case ReadStatus::tooManyValues:
+      return text::ResultLine()
+          .text("В файле больше ")
+          .i(4, kMostValues)
+          .text(record == Record::pair ? " пар; расчет не выполнен." : " значений; расчет не выполнен.")
+          .str();
+  }
+  return readError();
+}
+
+// Reads the file and shows the count and the tool's results; false when
+// the file could not be read.
+bool readAndReport(ui::Screen& screen, std::istream& in, DataTool tool, DataColumns& columns) {
+  const Record record = tool == DataTool::statistics ? Record::singleValue : Record::pair;
+  if (const auto failure = readFailure(readDataFile(in, record, columns), record)) {
+    show(screen, {*failure}, true);
+    return false;
+  }
+  show(screen, {countLine(columns.count())}, false);
+  show(screen,
+       tool == DataTool::statistics ? statisticsLines(computeStatistics(columns.x))
+                                    : regressionLines(computeRegression(columns.x, columns.y)),
+       false);
+  return true;
+}
+
+}  // namespace
+
+void processDataFile(ui::Screen& screen, DataTool tool) {
+  std::optional<DataColumns> columns = workArrays();
+  if (!columns) {
+    show(screen, {text::toCp866("Не хватает оперативной памяти.")}, true);
+    return;
+  }
+  FileName name;
+  const auto path = askForInputFile(screen, name);
+  if (!path) return;
+  std::ifstream in(*path, std::ios::binary);
+  show(screen, {text::toCp866("Имя входного файла: ") + std::string(name.trimmed())}, false);
+  if (!in.is_open()) {
+    show(screen, {readError()}, true);
+    return;
+  }
+  if (tool != DataTool::harmonicAnalysis && !readAndReport(screen, in, tool, *columns)) return;
+  show(screen, {text::toCp866("Файл обработан.")}, true);
+}
+
+}  // namespace ondrava::mathematics

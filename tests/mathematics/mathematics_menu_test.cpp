@@ -1,0 +1,189 @@
+#include "mathematics/mathematics_menu.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/colours.hpp"
+#include "mathematics/data_file.hpp"
+#include "tests/support/screen_fixture.hpp"
+#include "text/cp866.hpp"
+#include "ui/drawing.hpp"
+
+namespace ondrava::mathematics {
+namespace {
+
+using namespace console::keys;
+using Rows = std::vector<std::string>;
+
+// The current folder for as long as it lives.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(before_); }
+
+ private:
+  std::filesystem::path before_;
+};
+
+// The menu on the main screen's windows, in the folder of the data files.
+struct MathematicsFixture : testing::ScreenFixture {
+  MathematicsFixture() {
+    ui::drawFrame(screen, screen.layout.resultsWindow, "");
+    ui::clearWindow(screen, screen.layout.resultsWindow);
+    ui::clearWindow(screen, screen.layout.inputWindow);
+  }
+
+  // Opens item `item` and answers the file prompt with each name in turn.
+  void runTool(int item, const std::vector<std::string>& names) {
+    for (int i = 1; i < item; ++i) terminal.pressKey(kDown);
+    terminal.pressKey(kEnter);
+    for (const auto& name : names) {
+      terminal.type(text::toCp866(name));
+      terminal.pressKey(kEnter);
+    }
+    run();
+  }
+
+  // True when the menu returned, false when the script ran out.
+  bool run() {
+    try {
+      mathematicsMenu(screen);
+      return true;
+    } catch (const console::ScriptExhausted&) {
+      return false;
+    }
+  }
+
+  // The last n rows of the results window, top first.
+  Rows results(int n) const {
+    Rows rows;
+    for (int r = 21 - n; r <= 20; ++r) rows.push_back(row(r, 30, 79));
+    return rows;
+  }
+
+  bool highlighted(int r) const { return attribute(r, 2) == console::makeAttribute(15, 1); }
+
+  InFolder folder{std::getenv("ONDRAVA_TEST_DATA")};
+};
+
+TEST(MathematicsMenu, ThreeToolsStartingOnTheFirstOnEveryEntry) {
+  MathematicsFixture f;
+  f.terminal.pressKeys({kDown, kDown, kEscape});
+  EXPECT_TRUE(f.run());
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.row(2, 1, 28), "╔═══════Математика═════════╗");
+  EXPECT_EQ(f.row(3, 2, 27), "Гармонический анализ");
+  EXPECT_EQ(f.row(4, 2, 27), "Линейная регрессия");
+  EXPECT_EQ(f.row(5, 2, 27), "Статистика");
+  EXPECT_TRUE(f.highlighted(3));
+  EXPECT_FALSE(f.highlighted(5));
+}
+
+TEST(MathematicsMenu, StatisticsOfAFileWithACyrillicName) {
+  MathematicsFixture f;
+  f.runTool(3, {"статистика.dat"});
+  EXPECT_EQ(f.results(17), (Rows{
+                               "═════",
+                               "Имя входного файла: статистика.dat",
+                               "═════",
+                               "Файл считан: N=    4",
+                               "═════",
+                               "Общая статистика:",
+                               "Среднее значение       =    2.50000",
+                               "Ошибка среднего        =   0.645497",
+                               "Дисперсия              =    1.66667",
+                               "Среднеквадр. отклонение=    1.29099",
+                               "Коэффициент асимметрии =   0.000000E+00",
+                               "Коэффициент эксцесса   =   -1.36000",
+                               "Коэффициент вариации   =   0.516398",
+                               "Коэффициент U3         =   0.717137",
+                               "Коэффициент U4         =   0.581914",
+                               "═════",
+                               "Файл обработан.",
+                           }));
+  EXPECT_EQ(f.terminal.bells(), 1);
+  EXPECT_TRUE(f.highlighted(5));  // the menu is back with its highlight
+}
+
+TEST(MathematicsMenu, TheToolsOnTheirFiles) {
+  struct Run {
+    int item;
+    std::string name;
+    Rows shown;  // the bottom rows of the results window
+  };
+  const Run runs[] = {
+      // The last line holds one number, the x of a pair cut off: not used.
+      {2,
+       "regression.dat",
+       {"Файл считан: N=    3", "═════", "Линейная регрессия:", "A=     1.00000; Погрешность A=     0.00000",
+        "B=     2.00000; Погрешность B=     0.00000", "Коэффициент корреляции= 1.00", "Ошибка коэфф. корреляции = 0.00",
+        "Погрешность регрессии=     0.00000", "═════", "Файл обработан."}},
+      {1, "regression.dat", {"", "═════", "Имя входного файла: regression.dat", "═════", "Файл обработан."}},
+      {3,
+       "unreadable.dat",
+       {"", "═════", "Имя входного файла: unreadable.dat", "═════", "Произошла ошибка при чтении файла."}},
+      // A folder is there but cannot be read as a file.
+      {3, ".", {"", "═════", "Имя входного файла: .", "═════", "Произошла ошибка при чтении файла."}},
+  };
+  for (const auto& r : runs) {
+    MathematicsFixture f;
+    f.runTool(r.item, {r.name});
+    EXPECT_EQ(f.results(static_cast<int>(r.shown.size())), r.shown) << r.name;
+    EXPECT_EQ(f.terminal.bells(), 1) << r.name;
+  }
+}
+
+TEST(MathematicsMenu, AMissingFileIsAskedForAgainUntilEscape) {
+  MathematicsFixture f;
+  f.runTool(3, {"нет.dat", ""});
+  EXPECT_EQ(f.results(7), (Rows{"", "═════", "Файл нет.dat не найден.", "Повторите ввод.", "═════", "Файл  не найден.",
+                                "Повторите ввод."}));
+  EXPECT_EQ(f.terminal.bells(), 2);
+  EXPECT_EQ(f.row(23, 2, 79), "Имя входного файла=►");
+  f.terminal.pressKeys({kEscape, kEscape});
+  EXPECT_TRUE(f.run());
+  EXPECT_EQ(f.results(1), Rows{"Повторите ввод."});  // nothing more
+}
+
+TEST(MathematicsMenu, MoreValuesThanTheLimitAreRefused) {
+  const auto folder = std::filesystem::temp_directory_path() / ("ondrava-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream file(folder / "many.dat");
+    for (int i = 0; i <= kMostValues; ++i) file << i << ' ' << i << '\n';
+  }
+  for (const int item : {3, 2}) {
+    MathematicsFixture f;
+    const InFolder inTemporary(folder);
+    f.runTool(item, {"many.dat"});
+    EXPECT_EQ(f.results(2), (Rows{"═════", item == 3 ? "В файле больше 1500 значений; расчет не выполнен."
+                                                     : "В файле больше 1500 пар; расчет не выполнен."}));
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(MathematicsMenu, HelpOnRegressionAndStatistics) {
+  MathematicsFixture none;
+  none.terminal.pressKeys({kF1, kEnter});  // no help on the harmonic analysis
+  EXPECT_FALSE(none.run());
+  EXPECT_EQ(none.row(23, 2, 79), "Имя входного файла=►");
+
+  for (const int item : {2, 3}) {
+    MathematicsFixture f;
+    for (int i = 1; i < item; ++i) f.terminal.pressKey(kDown);
+    f.terminal.pressKey(kF1);
+    EXPECT_FALSE(f.run());
+    EXPECT_NE(f.row(4, 15, 70).find(item == 2 ? "═Линейная регрессия═" : "═Статистика═"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace ondrava::mathematics
