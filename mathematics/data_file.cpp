@@ -2,77 +2,34 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
-#include <string>
+#include <span>
 
-#include "text/number_parse.hpp"
+#include "text/free_form.hpp"
+#include "text/line_source.hpp"
 
 namespace ondrava::mathematics {
-namespace {
-
-constexpr int kLineEnd = '\n';
-
-bool separates(int c) { return c == ' ' || c == '\t' || c == '\r' || c == ',' || c == kLineEnd; }
-
-// Characters of the stream as numbers and line ends.
-class NumberScanner {
- public:
-  explicit NumberScanner(std::istream& in) : in_(in) {}
-
-  // The next number's text, across line ends; nothing at the end of the
-  // stream. The separator after it is left unread.
-  std::optional<std::string> nextField() {
-    int c = in_.peek();
-    while (c != EOF && separates(c)) {
-      in_.get();
-      c = in_.peek();
-    }
-    if (c == EOF) return std::nullopt;
-    std::string field;
-    while (c != EOF && !separates(c)) {
-      field += static_cast<char>(in_.get());
-      c = in_.peek();
-    }
-    return field;
-  }
-
-  // Past the end of the current line.
-  void skipLine() {
-    for (int c = in_.get(); c != EOF && c != kLineEnd; c = in_.get()) {
-    }
-  }
-
- private:
-  std::istream& in_;
-};
-
-std::optional<float> toSingle(const std::string& field) {
-  const std::optional<double> number = text::parseNumber(field);
-  if (!number) return std::nullopt;
-  const auto value = static_cast<float>(*number);
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 ReadStatus readDataFile(std::istream& in, Record record, DataColumns& columns) {
-  const int perRecord = static_cast<int>(record);
-  NumberScanner scanner(in);
-  std::array<float, 2> values{};
+  text::LineSource lines(in);
+  std::array<double, 2> values{};
+  const std::span<double> read(values.data(), static_cast<std::size_t>(record));
   for (;;) {
-    for (int i = 0; i < perRecord; ++i) {
-      const std::optional<std::string> field = scanner.nextField();
-      if (in.bad()) return ReadStatus::readError;
-      if (!field) return ReadStatus::complete;
-      const std::optional<float> value = toSingle(*field);
-      if (!value) return ReadStatus::unreadableNumber;
-      values[i] = *value;
+    switch (text::readFreeForm(lines, read)) {
+      case text::FreeFormRead::complete:
+        break;
+      case text::FreeFormRead::endOfFile:
+      case text::FreeFormRead::cutOff:
+        return ReadStatus::complete;
+      case text::FreeFormRead::unreadable:
+        return ReadStatus::unreadable;
     }
+    const auto x = static_cast<float>(values[0]);
+    const auto y = static_cast<float>(values[1]);
+    // The values are stored in single precision; one beyond it is no value.
+    if (!std::isfinite(x) || !std::isfinite(y)) return ReadStatus::unreadable;
     if (columns.count() == kMostValues) return ReadStatus::tooManyValues;
-    columns.x.push_back(values[0]);
-    if (record == Record::pair) columns.y.push_back(values[1]);
-    scanner.skipLine();
+    columns.x.push_back(x);
+    if (record == Record::pair) columns.y.push_back(y);
   }
 }
 

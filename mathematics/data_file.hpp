@@ -21,15 +21,14 @@ struct DataColumns {
 
 enum class ReadStatus {
   complete,
-  unreadableNumber,  // a number that does not convert, or beyond single precision
-  readError,         // the stream failed
-  tooManyValues,     // more than kMostValues records; nothing is kept past them
+  unreadable,     // a field that is not a number (or is beyond single precision), or a failed stream
+  tooManyValues,  // more than kMostValues records; nothing is kept past them
 };
 
 // Reads free-form numbers (separated by blanks, tabs, commas or line ends)
 // until the end of the stream. Each read begins on a new line and takes one
-// record; numbers left over on its last line are ignored unread, and a read
-// that finds too few numbers on its line goes on to the following lines. A
+// record; numbers left over on its last line are ignored, and a read that
+// finds too few numbers on its line goes on to the following lines. A
 // record cut off by the end of the stream is dropped. Stops at the first
 // failure; the columns then hold the records read before it.
 ReadStatus readDataFile(std::istream& in, Record record, DataColumns& columns);

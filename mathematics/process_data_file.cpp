@@ -1,6 +1,5 @@
 #include "mathematics/process_data_file.hpp"
 
-#include <filesystem>
 #include <fstream>
 #include <new>
 #include <optional>
@@ -13,12 +12,10 @@
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
 #include "ui/drawing.hpp"
-#include "ui/input_forms.hpp"
+#include "ui/input_file.hpp"
 
 namespace ondrava::mathematics {
 namespace {
-
-using FileName = text::FixedText<70>;
 
 void show(ui::Screen& screen, const std::vector<std::string>& lines, bool beepFirst) {
   ui::ResultLines result;
@@ -37,21 +34,6 @@ std::optional<DataColumns> workArrays() {
   }
 }
 
-// Asks for a file name until it names a file that exists; nothing on Esc.
-std::optional<std::filesystem::path> askForInputFile(ui::Screen& screen, FileName& name) {
-  const std::string prompt = text::toCp866("Имя входного файла=►");
-  for (;;) {
-    if (ui::inputText(screen, prompt, name) == ui::FormStatus::escaped) return std::nullopt;
-    std::filesystem::path path(text::toLocaleEncoding(name.trimmed()));
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) return path;
-    show(screen,
-         {text::toCp866("Файл ") + std::string(name.trimmed()) + text::toCp866(" не найден."),
-          text::toCp866("Повторите ввод.")},
-         true);
-  }
-}
-
 std::string readError() { return text::toCp866("Произошла ошибка при чтении файла."); }
 
 // Why nothing was computed, or nothing when the file was read.
@@ -59,8 +41,7 @@ std::optional<std::string> readFailure(ReadStatus status, Record record) {
   switch (status) {
     case ReadStatus::complete:
       return std::nullopt;
-    case ReadStatus::unreadableNumber:
-    case ReadStatus::readError:
+    case ReadStatus::unreadable:
       return readError();
     case ReadStatus::tooManyValues:
       return text::ResultLine()
@@ -96,11 +77,9 @@ void processDataFile(ui::Screen& screen, DataTool tool) {
     show(screen, {text::toCp866("Не хватает оперативной памяти.")}, true);
     return;
   }
-  FileName name;
-  const auto path = askForInputFile(screen, name);
-  if (!path) return;
-  std::ifstream in(*path, std::ios::binary);
-  show(screen, {text::toCp866("Имя входного файла: ") + std::string(name.trimmed())}, false);
+  const std::optional<ui::FileName> name = ui::askInputFile(screen, "Имя входного файла=►", "Имя входного файла: ");
+  if (!name) return;
+  std::ifstream in(text::toLocaleEncoding(name->trimmed()), std::ios::binary);
   if (!in.is_open()) {
     show(screen, {readError()}, true);
     return;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "stations/line_source.hpp"
 #include "text/format_list.hpp"
+#include "text/line_source.hpp"
 #include "text/number_format.hpp"
 
 namespace ondrava::stations {
@@ -35,7 +35,7 @@ bool writeStandardLevelGrid(GridFiles& files, std::string_view inputName, const 
   line.assign(lines.first.full().substr(0, kKeyColumns));
   std::string text(line.full());
   for (int k = 1; k <= levelCount; ++k) {
-    if (isBlank(gridField(lines.first, k)) || isBlank(gridField(lines.second, k))) continue;
+    if (text::isBlank(gridField(lines.first, k)) || text::isBlank(gridField(lines.second, k))) continue;
     const float value = table.at(column, k);
     const float x = step == GridStep::multiply ? value * operand : value + operand;
     const std::string cell = field.edit == text::Edit::integer ? text::formatI(std::trunc(x), field.width)

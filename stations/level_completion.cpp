@@ -1,7 +1,7 @@
 #include "stations/level_completion.hpp"
 
 #include "seawater/pressure_depth.hpp"
-#include "stations/line_source.hpp"
+#include "text/line_source.hpp"
 #include "text/number_parse.hpp"
 
 namespace ondrava::stations {
@@ -27,7 +27,7 @@ void completePressureAndDepth(StationTable& table, int level, float latitude, De
 bool gridLevelValues(const StationLines& lines, StationTable& table, int level, bool& unreadable) {
   const std::string_view temperature = gridField(lines.first, level);
   const std::string_view salinity = gridField(lines.second, level);
-  if (isBlank(temperature) || isBlank(salinity)) return false;
+  if (text::isBlank(temperature) || text::isBlank(salinity)) return false;
   const auto t = text::readFixedField(temperature, kGridDecimals);
   const auto s = text::readFixedField(salinity, kGridDecimals);
   if (!t || !s) {

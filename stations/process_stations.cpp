@@ -15,6 +15,7 @@
 #include "text/result_line.hpp"
 #include "text/same_file.hpp"
 #include "ui/drawing.hpp"
+#include "ui/input_file.hpp"
 #include "ui/input_forms.hpp"
 #include "ui/keyboard.hpp"
 
@@ -22,8 +23,8 @@ namespace ondrava::stations {
 namespace {
 
 using text::ResultLine;
+using ui::FileName;
 using ui::ResultLines;
-using FileName = text::FixedText<70>;
 
 // The screen catches up with a run at most this often.
 constexpr auto kPresentInterval = std::chrono::milliseconds(40);
@@ -38,24 +39,6 @@ void show(ui::Screen& screen, std::string_view utf8, bool beep, bool separator) 
 
 ResultLine named(std::string_view utf8, const FileName& name) {
   return std::move(ResultLine().text(utf8).bytes(name.trimmed()));
-}
-
-// Asks for an existing input file until one is named; nothing on Esc.
-std::optional<FileName> askInputFile(ui::Screen& screen, std::string_view prompt, std::string_view echo) {
-  const std::string promptBytes = text::toCp866(prompt);
-  for (;;) {
-    FileName name;
-    if (ui::inputText(screen, promptBytes, name) == ui::FormStatus::escaped) return std::nullopt;
-    if (fileExists(text::toLocaleEncoding(name.trimmed()))) {
-      show(screen, ResultLines().add(named(echo, name)), false, true);
-      return name;
-    }
-    show(screen,
-         ResultLines()
-             .add(ResultLine().text("Файл ").bytes(name.trimmed()).text(" не найден."))
-             .add(text::toCp866("Повторите ввод.")),
-         true, true);
-  }
 }
 
 // The station-by-station messages; the terminal is brought up to date at
@@ -139,12 +122,12 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   const auto layout = static_cast<StationLayout>(settings.stationFormat);
   std::optional<FileName> input, second;
   if (layout == StationLayout::pairedGrids) {
-    input = askInputFile(screen, "Имя I входного файла=►", "Имя I входного файла: ");
+    input = ui::askInputFile(screen, "Имя I входного файла=►", "Имя I входного файла: ");
     if (!input) return escape(screen, true);
-    second = askInputFile(screen, "Имя II входного файла=►", "Имя II входного файла: ");
+    second = ui::askInputFile(screen, "Имя II входного файла=►", "Имя II входного файла: ");
     if (!second) return escape(screen, true);
   } else {
-    input = askInputFile(screen, "Имя входного файла=►", "Имя входного файла: ");
+    input = ui::askInputFile(screen, "Имя входного файла=►", "Имя входного файла: ");
     if (!input) return escape(screen, true);
   }
   show(screen,

@@ -1,15 +1,8 @@
 #include "stations/station_files.hpp"
 
-#include <sys/stat.h>
-
 #include "text/locale_encoding.hpp"
 
 namespace ondrava::stations {
-
-bool fileExists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-}
 
 bool TableFile::writeLine(std::string_view line) {
   file_.write(line);

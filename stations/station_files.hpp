@@ -8,9 +8,6 @@
 
 namespace ondrava::stations {
 
-// Paths are in the locale's encoding.
-bool fileExists(const std::string& path);
-
 // A table file, created or replaced, through one large buffer; closed on
 // every way out.
 class TableFile final : public LineOutput {

@@ -4,7 +4,6 @@
 #include <istream>
 #include <memory>
 
-#include "stations/line_source.hpp"
 #include "stations/station.hpp"
 
 namespace ondrava::stations {

@@ -3,12 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include "stations/free_form.hpp"
 #include "stations/station_reader.hpp"
+#include "text/free_form.hpp"
 #include "text/number_parse.hpp"
 
 namespace ondrava::stations {
 namespace {
+
+using text::FreeFormRead;
+using text::isBlank;
+using text::LineSource;
+using text::readFreeForm;
 
 ReadResult failure(ReadProblem problem, const LineSource& lines) {
   return {ReadOutcome::failure, problem, lines.lineNumber()};

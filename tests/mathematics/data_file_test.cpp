@@ -42,13 +42,9 @@ const ReadCase kCases[] = {
      {1, 3, 5}},
     {"no line end at the end", "1 2", Record::pair, ReadStatus::complete, {1}, {2}},
     {"an empty file", "", Record::singleValue, ReadStatus::complete, {}},
-    {"an unreadable number stops the reading",
-     "1\n2\n1.2.3\n4\n",
-     Record::singleValue,
-     ReadStatus::unreadableNumber,
-     {1, 2}},
-    {"the y of a pair unreadable", "1 2\n3 -\n", Record::pair, ReadStatus::unreadableNumber, {1}, {2}},
-    {"a number beyond single precision", "1\n1e39\n", Record::singleValue, ReadStatus::unreadableNumber, {1}},
+    {"an unreadable number stops the reading", "1\n2\n1.2.3\n4\n", Record::singleValue, ReadStatus::unreadable, {1, 2}},
+    {"the y of a pair unreadable", "1 2\n3 -\n", Record::pair, ReadStatus::unreadable, {1}, {2}},
+    {"a number beyond single precision", "1\n1e39\n", Record::singleValue, ReadStatus::unreadable, {1}},
 };
 
 TEST(DataFile, ReadsFreeFormNumbersOneRecordAReadFromANewLine) {
@@ -104,7 +100,7 @@ TEST(DataFile, AFailingStreamIsAReadErrorNotAShortFile) {
   FailingBuffer buffer;
   std::istream in(&buffer);
   DataColumns columns;
-  EXPECT_EQ(readDataFile(in, Record::singleValue, columns), ReadStatus::readError);
+  EXPECT_EQ(readDataFile(in, Record::singleValue, columns), ReadStatus::unreadable);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ struct MathematicsFixture : testing::ScreenFixture {
 
   bool highlighted(int r) const { return attribute(r, 2) == console::makeAttribute(15, 1); }
 
-  InFolder folder{std::getenv("ONDRAVA_TEST_DATA")};
+  InFolder folder{std::filesystem::path(std::getenv("ONDRAVA_TEST_DATA")) / "mathematics"};
 };
 
 TEST(MathematicsMenu, ThreeToolsStartingOnTheFirstOnEveryEntry) {
@@ -130,8 +130,8 @@ TEST(MathematicsMenu, TheToolsOnTheirFiles) {
       {3,
        "unreadable.dat",
        {"", "═════", "Имя входного файла: unreadable.dat", "═════", "Произошла ошибка при чтении файла."}},
-      // A folder is there but cannot be read as a file.
-      {3, ".", {"", "═════", "Имя входного файла: .", "═════", "Произошла ошибка при чтении файла."}},
+      // A folder is not a file to read.
+      {3, ".", {"", "═════", "Файл . не найден.", "Повторите ввод."}},
   };
   for (const auto& r : runs) {
     MathematicsFixture f;

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "stations/line_source.hpp"
+#include "text/line_source.hpp"
 
-namespace ondrava::stations {
+namespace ondrava::text {
 
 enum class FreeFormRead {
   complete,    // every value was read
@@ -18,4 +18,4 @@ enum class FreeFormRead {
 // as it needs; what is left on its last line is ignored.
 FreeFormRead readFreeForm(LineSource& lines, std::span<double> values);
 
-}  // namespace ondrava::stations
+}  // namespace ondrava::text

@@ -1,6 +1,6 @@
-#include "stations/line_source.hpp"
+#include "text/line_source.hpp"
 
-namespace ondrava::stations {
+namespace ondrava::text {
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -57,4 +57,4 @@ bool LineSource::onlyBlanksRemain() {
   }
 }
 
-}  // namespace ondrava::stations
+}  // namespace ondrava::text

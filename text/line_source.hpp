@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-namespace ondrava::stations {
+namespace ondrava::text {
 
 // The lines of a text stream, one at a time, without their line ends (LF or
 // CR LF). Tells whether only blank lines remain without losing them.
 class LineSource {
  public:
-  // A longer line is not a line of a station file; reading it fails.
+  // A longer line is not a line of a file of numbers; reading it fails.
   static constexpr std::size_t kLongestLine = 4096;
 
   explicit LineSource(std::istream& input) : input_(input) {}
@@ -47,4 +47,4 @@ class LineSource {
 // True when the text holds nothing but blanks.
 bool isBlank(std::string_view text);
 
-}  // namespace ondrava::stations
+}  // namespace ondrava::text

@@ -1,8 +1,8 @@
-#include "stations/free_form.hpp"
+#include "text/free_form.hpp"
 
 #include "text/number_parse.hpp"
 
-namespace ondrava::stations {
+namespace ondrava::text {
 namespace {
 
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
@@ -32,4 +32,4 @@ FreeFormRead readFreeForm(LineSource& lines, std::span<double> values) {
   return FreeFormRead::complete;
 }
 
-}  // namespace ondrava::stations
+}  // namespace ondrava::text
