@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "console/colours.hpp"
 #include "mathematics/data_file.hpp"
-#include "tests/support/screen_fixture.hpp"
+#include "tests/support/menu_fixture.hpp"
 #include "text/cp866.hpp"
-#include "ui/drawing.hpp"
 
 namespace ondrava::mathematics {
 namespace {
@@ -33,18 +31,11 @@ class InFolder {
   std::filesystem::path before_;
 };
 
-// The menu on the main screen's windows, in the folder of the data files.
-struct MathematicsFixture : testing::ScreenFixture {
-  MathematicsFixture() {
-    ui::drawFrame(screen, screen.layout.resultsWindow, "");
-    ui::clearWindow(screen, screen.layout.resultsWindow);
-    ui::clearWindow(screen, screen.layout.inputWindow);
-  }
-
+// The menu in the folder of the data files.
+struct MathematicsFixture : testing::MenuFixture {
   // Opens item `item` and answers the file prompt with each name in turn.
   void runTool(int item, const std::vector<std::string>& names) {
-    for (int i = 1; i < item; ++i) terminal.pressKey(kDown);
-    terminal.pressKey(kEnter);
+    choose(item);
     for (const auto& name : names) {
       terminal.type(text::toCp866(name));
       terminal.pressKey(kEnter);
@@ -52,24 +43,9 @@ struct MathematicsFixture : testing::ScreenFixture {
     run();
   }
 
-  // True when the menu returned, false when the script ran out.
   bool run() {
-    try {
-      mathematicsMenu(screen);
-      return true;
-    } catch (const console::ScriptExhausted&) {
-      return false;
-    }
+    return runs([this] { mathematicsMenu(screen); });
   }
-
-  // The last n rows of the results window, top first.
-  Rows results(int n) const {
-    Rows rows;
-    for (int r = 21 - n; r <= 20; ++r) rows.push_back(row(r, 30, 79));
-    return rows;
-  }
-
-  bool highlighted(int r) const { return attribute(r, 2) == console::makeAttribute(15, 1); }
 
   InFolder folder{std::filesystem::path(std::getenv("ONDRAVA_TEST_DATA")) / "mathematics"};
 };

@@ -3,10 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/colours.hpp"
-#include "tests/support/screen_fixture.hpp"
-#include "text/cp866.hpp"
-#include "ui/drawing.hpp"
+#include "tests/support/menu_fixture.hpp"
 #include "units/unit_conversion_menu.hpp"
 
 namespace ondrava::units {
@@ -14,32 +11,14 @@ namespace {
 
 using namespace console::keys;
 
-// The conversion menus on the main screen's windows.
-struct UnitsFixture : testing::ScreenFixture {
-  UnitsFixture() {
-    ui::drawFrame(screen, screen.layout.resultsWindow, "");
-    ui::clearWindow(screen, screen.layout.resultsWindow);
-    ui::clearWindow(screen, screen.layout.inputWindow);
-  }
-
+struct UnitsFixture : testing::MenuFixture {
   void open(int group, int item) {
-    for (int i = 1; i < group; ++i) terminal.pressKey(kDown);
-    terminal.pressKey(kEnter);
-    for (int i = 1; i < item; ++i) terminal.pressKey(kDown);
-    terminal.pressKey(kEnter);
+    choose(group);
+    choose(item);
   }
-
-  // True when the menu returned, false when the script ran out.
   bool run() {
-    try {
-      unitConversionMenu(screen);
-      return true;
-    } catch (const console::ScriptExhausted&) {
-      return false;
-    }
+    return runs([this] { unitConversionMenu(screen); });
   }
-
-  bool highlighted(int r) const { return attribute(r, 2) == console::makeAttribute(15, 1); }
 };
 
 TEST(UnitConversion, EveryConversionInItsGroup) {
