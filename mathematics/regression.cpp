@@ -17,9 +17,7 @@ Regression computeRegression(std::span<const float> x, std::span<const float> y)
   const int count = static_cast<int>(x.size());
   result.count = count;
   if (count < 2) return result;
-  result.equalX = allEqual(x);
-  result.equalY = allEqual(y);
-  if (result.equalX) return result;
+  if (allEqual(x)) return result;
   const double n = count;
   double sx = 0, sy = 0, sxy = 0, sxx = 0, syy = 0;
   for (int i = 0; i < count; ++i) {
@@ -40,7 +38,7 @@ Regression computeRegression(std::span<const float> x, std::span<const float> y)
   result.a = a;
   result.b = b;
   const double spreads = (syy - sy * sy / n) * (sxx - sx * sx / n);
-  if (!result.equalY && spreads > 0) {
+  if (!allEqual(y) && spreads > 0) {
     const auto r = static_cast<float>((sxy - sx * sy / n) / std::sqrt(spreads));
     result.correlation = r;
     result.correlationError = static_cast<float>(0.67 * (1 - double(r) * r) / std::sqrt(n - 1));

@@ -6,13 +6,11 @@
 namespace ondrava::mathematics {
 
 // The straight line Y = A + B*X through a set of pairs. A value the pairs
-// do not define is empty: the line below two pairs and when all x are
-// equal, its errors below three pairs, the correlation when all x or all y
+// do not define is empty: the line below two pairs and when the x do not
+// differ, its errors below three pairs, the correlation when all x or all y
 // are equal.
 struct Regression {
   int count = 0;
-  bool equalX = false;  // two or more pairs, all with the same x
-  bool equalY = false;
   std::optional<float> a;
   std::optional<float> b;
   std::optional<float> aError;

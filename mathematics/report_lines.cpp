@@ -68,8 +68,8 @@ std::vector<std::string> regressionLines(const Regression& r) {
       ResultLine().text("Погрешность регрессии=").f(12, 5, orNoValue(r.standardError)).str(),
   };
   if (r.count < 3) lines.push_back(text::toCp866("Для регрессии нужно не менее 3 пар значений."));
-  if (r.equalX) lines.push_back(text::toCp866("Все X равны: прямая не определена."));
-  if (r.equalY) lines.push_back(text::toCp866("Все Y равны: корреляция не определена."));
+  if (r.count >= 2 && !r.a) lines.push_back(text::toCp866("X не различаются: прямая не определена."));
+  if (r.a && !r.correlation) lines.push_back(text::toCp866("Все Y равны: корреляция не определена."));
   return lines;
 }
 

@@ -44,6 +44,11 @@ const ReadCase kCases[] = {
     {"an empty file", "", Record::singleValue, ReadStatus::complete, {}},
     {"an unreadable number stops the reading", "1\n2\n1.2.3\n4\n", Record::singleValue, ReadStatus::unreadable, {1, 2}},
     {"the y of a pair unreadable", "1 2\n3 -\n", Record::pair, ReadStatus::unreadable, {1}, {2}},
+    {"a line too long for a line of numbers",
+     "1\n" + std::string(5000, ' ') + "2\n",
+     Record::singleValue,
+     ReadStatus::unreadable,
+     {1}},
     {"a number beyond single precision", "1\n1e39\n", Record::singleValue, ReadStatus::unreadable, {1}},
 };
 

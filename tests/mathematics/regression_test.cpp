@@ -89,14 +89,14 @@ TEST(Regression, AgreesWithLeastSquaresFromTheDeviations) {
 TEST(Regression, LeavesEmptyWhatThePairsDoNotDefine) {
   struct Case {
     std::vector<float> x, y;
-    bool line, errors, correlation, equalX, equalY;
+    bool line, errors, correlation;
   };
   const Case cases[] = {
-      {{}, {}, false, false, false, false, false},
-      {{1}, {2}, false, false, false, false, false},
-      {{1, 2}, {2, 5}, true, false, true, false, false},
-      {{3, 3, 3}, {1, 2, 3}, false, false, false, true, false},
-      {{1, 2, 3}, {4, 4, 4}, true, true, false, false, true},
+      {{}, {}, false, false, false},
+      {{1}, {2}, false, false, false},
+      {{1, 2}, {2, 5}, true, false, true},
+      {{3, 3, 3}, {1, 2, 3}, false, false, false},
+      {{1, 2, 3}, {4, 4, 4}, true, true, false},
   };
   for (const auto& c : cases) {
     const Regression r = computeRegression(c.x, c.y);
@@ -108,9 +108,14 @@ TEST(Regression, LeavesEmptyWhatThePairsDoNotDefine) {
     EXPECT_EQ(r.standardError.has_value(), c.errors) << pairs;
     EXPECT_EQ(r.correlation.has_value(), c.correlation) << pairs;
     EXPECT_EQ(r.correlationError.has_value(), c.correlation) << pairs;
-    EXPECT_EQ(r.equalX, c.equalX) << pairs;
-    EXPECT_EQ(r.equalY, c.equalY) << pairs;
   }
+  // x that differ by one unit of the last place: D cancels to below zero.
+  std::vector<float> x(100, 16777215.0f), y(100, 1.0f);
+  x.back() = 16777216.0f;
+  y.back() = 2.0f;
+  const Regression cancelled = computeRegression(x, y);
+  EXPECT_FALSE(cancelled.a.has_value());
+  EXPECT_FALSE(cancelled.standardError.has_value());
   // Two points: the line through them, a perfect correlation.
   const Regression two = computeRegression(std::vector<float>{1, 2}, std::vector<float>{2, 5});
   EXPECT_EQ(*two.a, -1.0f);

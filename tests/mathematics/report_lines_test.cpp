@@ -51,7 +51,7 @@ TEST(ReportLines, AValueNotDefinedIsAsterisksWithANote) {
   const auto vertical = utf8(regressionLines(computeRegression(std::vector<float>{3, 3}, std::vector<float>{1, 1})));
   EXPECT_EQ(std::vector<std::string>(vertical.begin() + 6, vertical.end()),
             (std::vector<std::string>{"Для регрессии нужно не менее 3 пар значений.",
-                                      "Все X равны: прямая не определена.", "Все Y равны: корреляция не определена."}));
+                                      "X не различаются: прямая не определена."}));
 }
 
 TEST(ReportLines, TheCountInFiveColumns) {
