@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Statistics of a file with a Cyrillic name typed on the keyboard, and a unit
-# conversion, in a real terminal.
+# Statistics of a file with a Cyrillic name typed on the keyboard, a
+# regression, and a unit conversion, in a real terminal.
 set -euo pipefail
 ONDRAVA=$1
 source "$(dirname "$0")/tmux_driver.sh"
@@ -8,6 +8,7 @@ source "$(dirname "$0")/tmux_driver.sh"
 work=$(mktemp -d)
 trap 'cleanup; rm -rf "$work"' EXIT
 printf '1\n2\n3\n4\n' > "$work/глубины.txt"
+printf '0 1\n1 3\n2 5\n9\n' > "$work/pairs.txt"
 
 start_shell
 keys "cd $work && $ONDRAVA; echo EXIT=\$?" Enter
@@ -27,6 +28,13 @@ screen_text | grep -q 'Имя входного файла: глубины.txt' |
 screen_text | grep -q 'Файл считан: N=    4' || fail "count line"
 screen_text | grep -q 'Среднее значение       =    2.50000' || fail "mean"
 screen_text | grep -q 'Коэффициент эксцесса   =   -1.36000' || fail "kurtosis"
+
+keys Up Enter
+wait_for 'Имя входного файла=►'
+keys 'pairs.txt' Enter
+wait_for 'Погрешность регрессии=     0.00000'
+screen_text | grep -q 'Файл считан: N=    3' || fail "pairs count"
+screen_text | grep -q 'B=     2.00000; Погрешность B=     0.00000' || fail "slope"
 
 keys Escape
 wait_for '═Функции═'

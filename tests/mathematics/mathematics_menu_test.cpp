@@ -52,8 +52,9 @@ struct MathematicsFixture : testing::MenuFixture {
 
 TEST(MathematicsMenu, ThreeToolsStartingOnTheFirstOnEveryEntry) {
   MathematicsFixture f;
-  f.terminal.pressKeys({kDown, kDown, kEscape});
+  f.terminal.pressKeys({kDown, kDown, kF6, kEscape});
   EXPECT_TRUE(f.run());
+  EXPECT_EQ(f.hotKeys.calculators, 1);
   EXPECT_FALSE(f.run());
   EXPECT_EQ(f.row(2, 1, 28), "╔═══════Математика═════════╗");
   EXPECT_EQ(f.row(3, 2, 27), "Гармонический анализ");
