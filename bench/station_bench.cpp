@@ -42,7 +42,7 @@ void TableOneRun(benchmark::State& state) {
     TableFile table(output.string());
     ProcessingOptions options;
     options.depthOrPressure = DepthOrPressure::pressure;  // the generated file gives pressures
-    TableOneProcessor processor(options, &table, nullptr, "");
+    TableOneProcessor processor(options, {&table, nullptr, ""});
     StationSession session;
     StationTable levels(500);
     NoProgress progress;

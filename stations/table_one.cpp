@@ -64,10 +64,6 @@ constexpr std::array<GridColumn, 7> kGrids = {{
 
 }  // namespace
 
-TableOneProcessor::TableOneProcessor(const ProcessingOptions& options, LineOutput* table, GridFiles* grids,
-                                     std::string inputName)
-    : options_(options), output_(table), grids_(grids), inputName_(std::move(inputName)) {}
-
 void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level) {
   const float p = table.at(1, level), t = table.at(3, level), s = table.at(4, level);
   const seawater::LapseRate lapse = lapseRate(options.lapseRateFormula);
@@ -86,9 +82,10 @@ void computeTableOneLevel(const ProcessingOptions& options, StationTable& table,
   table.at(11, level) = seawater::heatCapacity(s, t, p);
 }
 
-ProcessResult TableOneProcessor::process(const StationSession& session, StationTable& table) {
+ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                                   const TableOneOutputs& outputs) {
   const StationHeader& header = session.header;
-  const bool grids = options_.layout == StationLayout::pairedGrids;
+  const bool grids = options.layout == StationLayout::pairedGrids;
   for (int k = 1; k <= header.levelCount; ++k) {
     if (grids) {
       bool unreadable = false;
@@ -97,14 +94,14 @@ ProcessResult TableOneProcessor::process(const StationSession& session, StationT
         continue;
       }
     }
-    completePressureAndDepth(table, k, header.latitude, options_.depthOrPressure);
-    computeTableOneLevel(options_, table, k);
+    completePressureAndDepth(table, k, header.latitude, options.depthOrPressure);
+    computeTableOneLevel(options, table, k);
   }
   if (grids) {
     for (std::size_t i = 0; i < kGrids.size(); ++i) {
       const GridColumn& grid = kGrids[i];
-      if (!writeStandardLevelGrid(*grids_, inputName_, session.lines, table, header.levelCount, grid.column, grid.step,
-                                  grid.operand, grid.format, static_cast<int>(i) + 1)) {
+      if (!writeStandardLevelGrid(*outputs.grids, outputs.inputName, session.lines, table, header.levelCount,
+                                  grid.column, grid.step, grid.operand, grid.format, static_cast<int>(i) + 1)) {
         return ProcessResult::writeFailed;
       }
     }
@@ -113,15 +110,15 @@ ProcessResult TableOneProcessor::process(const StationSession& session, StationT
   static const text::CompiledLineFormat headerLine(kHeader);
   static const text::CompiledLineFormat levelLine(kLevel);
   std::array<double, kLevelColumns> values{};
-  line_.clear();
+  std::string line;
   values = {double(header.number), header.latitude, header.longitude, double(header.levelCount)};
-  headerLine.append(line_, std::span(values).first(4));
-  if (!output_->writeLine(line_)) return ProcessResult::writeFailed;
+  headerLine.append(line, std::span(values).first(4));
+  if (!outputs.table->writeLine(line)) return ProcessResult::writeFailed;
   for (int k = 1; k <= header.levelCount; ++k) {
     for (int j = 1; j <= kLevelColumns; ++j) values[j - 1] = table.at(j, k);
-    line_.clear();
-    levelLine.append(line_, values);
-    if (!output_->writeLine(line_)) return ProcessResult::writeFailed;
+    line.clear();
+    levelLine.append(line, values);
+    if (!outputs.table->writeLine(line)) return ProcessResult::writeFailed;
   }
   return ProcessResult::done;
 }
