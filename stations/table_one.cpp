@@ -9,15 +9,26 @@
 #include "seawater/sound_speed.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/level_completion.hpp"
-#include "text/compiled_line_format.hpp"
 #include "text/format_list.hpp"
 
 namespace ondrava::stations {
 namespace {
 
-constexpr auto kHeader = text::FormatList::parse("(I3, F7.2, F8.2, I3)");
-constexpr auto kLevel = text::FormatList::parse("(2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1)");
 constexpr int kLevelColumns = 11;
+
+constexpr std::array<std::string_view, kLevelColumns> kColumnNames = {
+    "pressure_dbar",
+    "depth_m",
+    "temperature_C",
+    "salinity_psu",
+    "potential_temperature_C",
+    "potential_density_anomaly_kg_m3",
+    "density_anomaly_kg_m3",
+    "conventional_specific_volume_1e-6_m3_kg",
+    "specific_volume_anomaly_m3_kg",
+    "sound_speed_m_s",
+    "heat_capacity_J_kg_C",
+};
 constexpr float kNotComputed = std::numeric_limits<float>::quiet_NaN();
 
 seawater::LapseRate lapseRate(int formula) {
@@ -64,6 +75,12 @@ constexpr std::array<GridColumn, 7> kGrids = {{
 
 }  // namespace
 
+const TableShape kTableOneShape = {
+    .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
+    .levelLine = text::FormatList::parse("(2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1)"),
+    .columns = kColumnNames,
+};
+
 void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level) {
   const float p = table.at(1, level), t = table.at(3, level), s = table.at(4, level);
   const seawater::LapseRate lapse = lapseRate(options.lapseRateFormula);
@@ -107,18 +124,12 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
     }
     return ProcessResult::done;
   }
-  static const text::CompiledLineFormat headerLine(kHeader);
-  static const text::CompiledLineFormat levelLine(kLevel);
-  std::array<double, kLevelColumns> values{};
-  std::string line;
-  values = {double(header.number), header.latitude, header.longitude, double(header.levelCount)};
-  headerLine.append(line, std::span(values).first(4));
-  if (!outputs.table->writeLine(line)) return ProcessResult::writeFailed;
+  std::array<double, kLevelColumns> values = {static_cast<double>(header.number), header.latitude, header.longitude,
+                                              static_cast<double>(header.levelCount)};
+  if (!outputs.table->station(header, std::span(values).first(4))) return ProcessResult::writeFailed;
   for (int k = 1; k <= header.levelCount; ++k) {
     for (int j = 1; j <= kLevelColumns; ++j) values[j - 1] = table.at(j, k);
-    line.clear();
-    levelLine.append(line, values);
-    if (!outputs.table->writeLine(line)) return ProcessResult::writeFailed;
+    if (!outputs.table->level(values)) return ProcessResult::writeFailed;
   }
   return ProcessResult::done;
 }

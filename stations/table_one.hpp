@@ -4,16 +4,21 @@
 #include <utility>
 
 #include "stations/station_processor.hpp"
+#include "stations/table_lines.hpp"
 
 namespace ondrava::stations {
 
 // Where table I goes: the table of the table layouts, or for the paired
 // grids the seven grid files named after inputName (file II, code page 866).
 struct TableOneOutputs {
-  LineOutput* table = nullptr;
+  TableLines* table = nullptr;
   GridFiles* grids = nullptr;
   std::string inputName;
 };
+
+// The lines of table I: (I3, F7.2, F8.2, I3) for the station,
+// (2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1) for its levels.
+extern const TableShape kTableOneShape;
 
 // Table I: for every level pressure, depth, temperature, salinity,
 // potential temperature, potential and in-situ density anomalies,
