@@ -42,7 +42,8 @@ void TableOneRun(benchmark::State& state) {
     TableFile table(output.string());
     ProcessingOptions options;
     options.depthOrPressure = DepthOrPressure::pressure;  // the generated file gives pressures
-    TableOneProcessor processor(options, &table, nullptr, "");
+    FixedWidthLines lines(kTableOneShape, table);
+    TableOneProcessor processor(options, {&lines, nullptr, ""});
     StationSession session;
     StationTable levels(500);
     NoProgress progress;

@@ -190,7 +190,10 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
         if (!*file) return nullptr;
         return file;
       });
-  TableOneProcessor processor(options, output.get(), &grids, std::string(second ? second->trimmed() : ""));
+  std::optional<FixedWidthLines> lines;
+  if (output) lines.emplace(kTableOneShape, *output);
+  TableOneProcessor processor(options,
+                              {lines ? &*lines : nullptr, &grids, std::string(second ? second->trimmed() : "")});
   ScreenProgress progress(screen);
   RunResult result = runStations(*reader, processor, session, *table, progress);
   if (output && !output->close() && result.end == RunEnd::finished) result.end = RunEnd::writeFailure;

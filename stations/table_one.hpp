@@ -1,29 +1,45 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "stations/station_processor.hpp"
+#include "stations/table_lines.hpp"
 
 namespace ondrava::stations {
+
+// Where table I goes: the table of the table layouts, or for the paired
+// grids the seven grid files named after inputName (file II, code page 866).
+struct TableOneOutputs {
+  TableLines* table = nullptr;
+  GridFiles* grids = nullptr;
+  std::string inputName;
+};
+
+// The lines of table I: (I3, F7.2, F8.2, I3) for the station,
+// (2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1) for its levels.
+extern const TableShape kTableOneShape;
 
 // Table I: for every level pressure, depth, temperature, salinity,
 // potential temperature, potential and in-situ density anomalies,
 // conventional specific volume, specific volume anomaly, sound speed and
 // heat capacity. The paired grids get seven grid files instead of a table.
+ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                                   const TableOneOutputs& outputs);
+
+// Table I as the processor of a run.
 class TableOneProcessor final : public StationProcessor {
  public:
-  // table: the output of the table layouts; grids and inputName (the name
-  // of file II, code page 866): the grid files of the paired grids.
-  TableOneProcessor(const ProcessingOptions& options, LineOutput* table, GridFiles* grids, std::string inputName);
+  TableOneProcessor(const ProcessingOptions& options, TableOneOutputs outputs)
+      : options_(options), outputs_(std::move(outputs)) {}
 
-  ProcessResult process(const StationSession& session, StationTable& table) override;
+  ProcessResult process(const StationSession& session, StationTable& table) override {
+    return processStationTableI(options_, session, table, outputs_);
+  }
 
  private:
   ProcessingOptions options_;
-  LineOutput* output_;
-  GridFiles* grids_;
-  std::string inputName_;
-  std::string line_;  // reused for every line, so a run allocates once
+  TableOneOutputs outputs_;
 };
 
 // Columns 5-11 of level k from columns 1-4.

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DiscardGrids grids;
   ProcessingOptions options;
   options.layout = layout;
-  TableOneProcessor processor(options, &output, &grids, "fuzz");
+  FixedWidthLines lines(kTableOneShape, output);
+  TableOneProcessor processor(options, {&lines, &grids, "fuzz"});
   for (int station = 0; station < 64; ++station) {
     const ReadResult read = reader->read(session, table);
     if (read.outcome == ReadOutcome::failure || read.outcome == ReadOutcome::endOfFile) break;

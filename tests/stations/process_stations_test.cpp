@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "batch/station_command.hpp"
 #include "console/scripted_terminal.hpp"
 #include "tests/stations/station_fixture.hpp"
 #include "tests/support/screen_fixture.hpp"
@@ -128,6 +129,25 @@ TEST_F(StationRunTest, PairedGridsAskForBothFilesAndWriteGrids) {
   EXPECT_EQ(std::count_if(fs::directory_iterator("."), fs::directory_iterator(),
                           [](const fs::directory_entry& e) { return e.path().filename().string().starts_with("p00"); }),
             7);
+}
+
+// The command line runs the same readers and processor: its table is the
+// screen's, byte for byte, in every layout that writes a table.
+TEST_F(StationRunTest, TheCommandLineWritesTheSameTable) {
+  for (const auto& [format, input] : {std::pair{1, "free_form.txt"}, std::pair{2, "blocks.txt"}}) {
+    settings.stationFormat = format;
+    session = StationSession{};  // layout 2 carries the last number it was given
+    ASSERT_EQ(run({input, "2", "screen.txt"}), RunStatus::finished);
+    batch::StationCommand command;
+    command.layout = static_cast<StationLayout>(format);
+    command.depthOrPressure = DepthOrPressure::pressure;
+    command.input = input;
+    command.output = "batch.txt";
+    command.quiet = true;
+    std::ostringstream messages;
+    ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
+    EXPECT_EQ(readFile("batch.txt"), readFile("screen.txt")) << input;
+  }
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ std::vector<std::string> tableOne(const std::string& text, DepthOrPressure given
   LinesOutput output;
   ProcessingOptions options;
   options.depthOrPressure = given;
-  TableOneProcessor processor(options, &output, nullptr, "");
+  FixedWidthLines lines(kTableOneShape, output);
+  TableOneProcessor processor(options, {&lines, nullptr, ""});
   EXPECT_EQ(processor.process(session, table), ProcessResult::done);
   return output.lines;
 }
@@ -106,7 +107,8 @@ TEST(TableOne, AFailedWriteStopsTheStation) {
   reader->read(session, table);
   LinesOutput output;
   output.failAfter = 1;
-  TableOneProcessor processor({}, &output, nullptr, "");
+  FixedWidthLines lines(kTableOneShape, output);
+  TableOneProcessor processor({}, {&lines, nullptr, ""});
   EXPECT_EQ(processor.process(session, table), ProcessResult::writeFailed);
   EXPECT_EQ(output.lines.size(), 2u);  // the header, and the failing level line
 }
@@ -122,7 +124,7 @@ TEST(TableOne, PairedGridsGiveSevenGridFiles) {
   MemoryGrids grids;
   ProcessingOptions options;
   options.layout = StationLayout::pairedGrids;
-  TableOneProcessor processor(options, nullptr, &grids, "sgrid.txt");
+  TableOneProcessor processor(options, {nullptr, &grids, "sgrid.txt"});
   for (int i = 0; i < 3; ++i) {
     if (reader->read(session, table).outcome == ReadOutcome::station) {
       ASSERT_EQ(processor.process(session, table), ProcessResult::done);

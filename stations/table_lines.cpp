@@ -1,0 +1,54 @@
+#include "stations/table_lines.hpp"
+
+#include <cmath>
+
+#include "text/number_format.hpp"
+
+namespace ondrava::stations {
+
+bool FixedWidthLines::station(const StationHeader&, std::span<const double> values) {
+  line_.clear();
+  stationLine_.append(line_, values);
+  return output_.writeLine(line_);
+}
+
+bool FixedWidthLines::level(std::span<const double> values) {
+  line_.clear();
+  levelLine_.append(line_, values);
+  return output_.writeLine(line_);
+}
+
+CsvLines::CsvLines(const TableShape& shape, LineOutput& output) : output_(output) {
+  // The names are the program's own: no quoting is needed.
+  line_ = "station,latitude_deg,longitude_deg";
+  for (const std::string_view column : shape.columns) {
+    line_ += ',';
+    line_ += column;
+  }
+  ok_ = output_.writeLine(line_);
+}
+
+bool CsvLines::station(const StationHeader& header, std::span<const double>) {
+  stationFields_ = std::to_string(header.number) + ',';
+  text::appendShortest(stationFields_, static_cast<float>(decimalDegrees(header.latitude)));
+  stationFields_ += ',';
+  text::appendShortest(stationFields_, static_cast<float>(decimalDegrees(header.longitude)));
+  return ok_;
+}
+
+bool CsvLines::level(std::span<const double> values) {
+  line_ = stationFields_;
+  for (const double value : values) {
+    line_ += ',';
+    if (!std::isnan(value)) text::appendShortest(line_, static_cast<float>(value));
+  }
+  ok_ = output_.writeLine(line_) && ok_;
+  return ok_;
+}
+
+double decimalDegrees(double degreesMinutes) {
+  const double degrees = std::trunc(degreesMinutes);
+  return degrees + (degreesMinutes - degrees) * 100.0 / 60.0;
+}
+
+}  // namespace ondrava::stations
