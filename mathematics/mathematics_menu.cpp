@@ -38,7 +38,8 @@ void mathematicsMenu(ui::Screen& screen) {
   ui::drawMenu(screen, menu);
   ui::MenuKeys keys;
   keys.helpOnF1 = true;
-  ui::runMenuLoop(screen, menu, keys, [&](int item) { processDataFile(screen, kItems[item - 1].tool); });
+  ui::runMenuLoop(screen, menu, keys,
+                  [&](int item) { processDataFile(screen, kItems[item - 1].tool, kItems[item - 1].text); });
 }
 
 }  // namespace ondrava::mathematics

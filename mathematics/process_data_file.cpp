@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mathematics/data_file.hpp"
@@ -17,10 +18,17 @@
 namespace ondrava::mathematics {
 namespace {
 
-void show(ui::Screen& screen, const std::vector<std::string>& lines, bool beepFirst) {
+// The echo of the file name, the line before the results.
+constexpr std::string_view kFileNameEcho = "Имя входного файла: ";
+
+ui::ResultLines linesOf(const std::vector<std::string>& lines) {
   ui::ResultLines result;
   for (const auto& line : lines) result.add(line);
-  ui::showMessages(screen, screen.layout.resultsWindow, result, beepFirst, true);
+  return result;
+}
+
+void show(ui::Screen& screen, const std::vector<std::string>& lines, bool beepFirst) {
+  ui::showMessages(screen, screen.layout.resultsWindow, linesOf(lines), beepFirst, true);
 }
 
 std::optional<DataColumns> workArrays() {
@@ -53,38 +61,45 @@ std::optional<std::string> readFailure(ReadStatus status, Record record) {
   return readError();
 }
 
-// Reads the file and shows the count and the tool's results; false when
-// the file could not be read.
-bool readAndReport(ui::Screen& screen, std::istream& in, DataTool tool, DataColumns& columns) {
+// Reads the file and shows the count and the tool's results, which the
+// journal keeps under the file's name; false when the file could not be read.
+bool readAndReport(ui::Screen& screen, std::istream& in, DataTool tool, DataColumns& columns, const ui::FileName& name,
+                   const ui::MenuItem& itemText) {
   const Record record = tool == DataTool::statistics ? Record::singleValue : Record::pair;
   if (const auto failure = readFailure(readDataFile(in, record, columns), record)) {
     show(screen, {*failure}, true);
     return false;
   }
-  show(screen, {countLine(columns.count())}, false);
-  show(screen,
-       tool == DataTool::statistics ? statisticsLines(computeStatistics(columns.x))
-                                    : regressionLines(computeRegression(columns.x, columns.y)),
-       false);
+  const std::string count = countLine(columns.count());
+  const std::vector<std::string> results = tool == DataTool::statistics
+                                               ? statisticsLines(computeStatistics(columns.x))
+                                               : regressionLines(computeRegression(columns.x, columns.y));
+  show(screen, {count}, false);
+  show(screen, results, false);
+  if (screen.journal != nullptr) {
+    std::vector<std::string> block = {text::ResultLine().text(kFileNameEcho).bytes(name.trimmed()).str(), count};
+    block.insert(block.end(), results.begin(), results.end());
+    screen.journal->record(itemText.trimmed(), linesOf(block).lines());
+  }
   return true;
 }
 
 }  // namespace
 
-void processDataFile(ui::Screen& screen, DataTool tool) {
+void processDataFile(ui::Screen& screen, DataTool tool, const ui::MenuItem& itemText) {
   std::optional<DataColumns> columns = workArrays();
   if (!columns) {
     show(screen, {text::toCp866("Не хватает оперативной памяти.")}, true);
     return;
   }
-  const std::optional<ui::FileName> name = ui::askInputFile(screen, "Имя входного файла=►", "Имя входного файла: ");
+  const std::optional<ui::FileName> name = ui::askInputFile(screen, "Имя входного файла=►", kFileNameEcho);
   if (!name) return;
   std::ifstream in(text::toLocaleEncoding(name->trimmed()), std::ios::binary);
   if (!in.is_open()) {
     show(screen, {readError()}, true);
     return;
   }
-  if (tool != DataTool::harmonicAnalysis && !readAndReport(screen, in, tool, *columns)) return;
+  if (tool != DataTool::harmonicAnalysis && !readAndReport(screen, in, tool, *columns, *name, itemText)) return;
   show(screen, {text::toCp866("Файл обработан.")}, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/drawing.hpp"
 #include "ui/screen.hpp"
 
 namespace ondrava::mathematics {
@@ -12,7 +13,8 @@ enum class DataTool {
 };
 
 // One run of a tool: asks for an existing file, reads it whole and shows
-// its results in the results window; returns when done or on Esc.
-void processDataFile(ui::Screen& screen, DataTool tool);
+// its results in the results window; returns when done or on Esc. The
+// item's text names the results in the journal.
+void processDataFile(ui::Screen& screen, DataTool tool, const ui::MenuItem& itemText);
 
 }  // namespace ondrava::mathematics

@@ -29,11 +29,12 @@ void runConversion(ui::Screen& screen, const UnitConversion& conversion) {
   for (;;) {
     int countRead = 0;
     if (ui::inputNumbers(screen, prompt, 1, x, countRead) == ui::FormStatus::escaped) return;
-    ui::showMessages(screen, screen.layout.resultsWindow,
-                     ui::ResultLines()
-                         .add(text::ResultLine().bytes(prompt).g(15, 8, x[0]))
-                         .add(text::ResultLine().text(conversion.targetLabel).g(15, 8, conversion.rule(x[0]))),
-                     false, true);
+    const ui::ResultLines results =
+        ui::ResultLines()
+            .add(text::ResultLine().bytes(prompt).g(15, 8, x[0]))
+            .add(text::ResultLine().text(conversion.targetLabel).g(15, 8, conversion.rule(x[0])));
+    ui::showMessages(screen, screen.layout.resultsWindow, results, false, true);
+    if (screen.journal != nullptr) screen.journal->record(conversion.text.trimmed(), results.lines());
   }
 }
 

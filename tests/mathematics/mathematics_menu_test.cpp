@@ -88,6 +88,14 @@ TEST(MathematicsMenu, StatisticsOfAFileWithACyrillicName) {
                            }));
   EXPECT_EQ(f.terminal.bells(), 1);
   EXPECT_TRUE(f.highlighted(5));  // the menu is back with its highlight
+  // The journal keeps the results under the file's name.
+  ASSERT_EQ(f.journal.blocks.size(), 1u);
+  EXPECT_EQ(f.journal.blocks[0].item, "Статистика");
+  const Rows& kept = f.journal.blocks[0].lines;
+  ASSERT_EQ(kept.size(), 12u);
+  EXPECT_EQ(kept[0], "Имя входного файла: статистика.dat");
+  EXPECT_EQ(kept[1], "Файл считан: N=    4");
+  EXPECT_EQ(kept[11], "Коэффициент U4         =   0.581914");
 }
 
 TEST(MathematicsMenu, TheToolsOnTheirFiles) {

@@ -1,19 +1,40 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/colours.hpp"
 #include "tests/support/screen_fixture.hpp"
+#include "text/cp866.hpp"
 #include "ui/drawing.hpp"
+#include "ui/result_journal.hpp"
 
 namespace ondrava::testing {
 
+// The result blocks handed to the journal, in UTF-8 without trailing blanks.
+struct RecordingJournal final : ui::ResultJournal {
+  struct Block {
+    std::string item;
+    std::vector<std::string> lines;
+  };
+
+  void record(std::string_view itemName, std::span<const ui::MessageLine> lines) override {
+    Block block{text::screenToUtf8(itemName), {}};
+    for (const auto& line : lines) block.lines.push_back(text::screenToUtf8(line.trimmed()));
+    blocks.push_back(std::move(block));
+  }
+
+  std::vector<Block> blocks;
+};
+
 // A menu of the program on the main screen's windows, driven by the keys of
-// the script until it runs out (or the menu is left).
+// the script until it runs out (or the menu is left), keeping a journal.
 struct MenuFixture : ScreenFixture {
   MenuFixture() {
+    screen.journal = &journal;
     ui::drawFrame(screen, screen.layout.resultsWindow, "");
     ui::clearWindow(screen, screen.layout.resultsWindow);
     ui::clearWindow(screen, screen.layout.inputWindow);
@@ -45,6 +66,8 @@ struct MenuFixture : ScreenFixture {
 
   // True when row r of the functions window shows the highlight.
   bool highlighted(int r) const { return attribute(r, 2) == console::makeAttribute(15, 1); }
+
+  RecordingJournal journal;
 };
 
 }  // namespace ondrava::testing

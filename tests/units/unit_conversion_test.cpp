@@ -96,6 +96,9 @@ TEST(UnitConversion, F1ShowsNothingAndTheFormAsksAgainUntilEscape) {
   EXPECT_EQ(f.row(20, 30, 79), "Мили═► 0.53995679E-03");
   EXPECT_EQ(f.row(23, 2, 79), "");
   EXPECT_EQ(f.hotKeys.calculators, 1);
+  ASSERT_EQ(f.journal.blocks.size(), 1u);
+  EXPECT_EQ(f.journal.blocks[0].item, "Метры  ═► мили");
+  EXPECT_EQ(f.journal.blocks[0].lines, (std::vector<std::string>{"Метры═►  1.0000000", "Мили═► 0.53995679E-03"}));
 }
 
 }  // namespace
