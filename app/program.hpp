@@ -7,6 +7,7 @@
 
 #include "app/built_in_settings.hpp"
 #include "app/child_process.hpp"
+#include "calculator/calculator.hpp"
 #include "stations/station.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
@@ -60,6 +61,8 @@ class Program final : public ui::HotKeys {
   std::array<ui::MenuItem, 4> mainTexts_;
   ui::Window startState_;
   ui::Menu mainMenu_;
+  // Its memory, angle mode and highlighted key last for the whole run.
+  calculator::Calculator calculator_;
   std::string startupNotice_;
 };
 
