@@ -115,7 +115,7 @@ void runCalculator(ui::Screen& screen, Calculator& calculator) {
   drawCalculator(screen, calculator);
   ui::KeyPress key = nextKey(screen);
   for (;;) {
-    if (key.character != 0 && ui::isNumberCharacter(key.character)) {
+    if (key.character != 0 && ui::startsCalculatorNumber(key.character)) {
       state.h = state.x;
       // An accepted number leaves the key that ended it (normally Enter,
       // which applies the highlighted function) to be handled next.

@@ -20,6 +20,10 @@ constexpr std::size_t kCalculatorLineLength = 22;
 // cut, so no digit is silently dropped.
 constexpr std::size_t kLongestField = 20;
 
+bool isNumberCharacter(int c) {
+  return c == ' ' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 'E' || c == 'e';
+}
+
 void reportInputError(Screen& screen) {
   screen.messageLines.set(1, text::toCp866("Ошибка ввода. Повторите!!!"));
   showMessages(screen, screen.layout.resultsWindow, 1, true, true);
@@ -54,10 +58,6 @@ bool convertFields(std::string_view line, int expectedCount, std::span<float> va
 }
 
 }  // namespace
-
-bool isNumberCharacter(int c) {
-  return c == ' ' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 'E' || c == 'e';
-}
 
 FormStatus inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values,
                         int& countRead, const NumberCheck& acceptable) {
@@ -129,5 +129,7 @@ FormStatus inputCalculatorNumber(Screen& screen, double previous, console::KeyPr
     typed = 0;
   }
 }
+
+bool startsCalculatorNumber(int character) { return isNumberCharacter(character); }
 
 }  // namespace ondrava::ui

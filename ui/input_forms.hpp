@@ -13,9 +13,9 @@ namespace ondrava::ui {
 // How a form ended.
 enum class FormStatus { accepted, escaped };
 
-// The characters numbers are typed with; in the calculator each of them
-// starts a number entry.
-bool isNumberCharacter(int character);
+// The keys that start a number entry in the calculator: those a number is
+// typed with.
+bool startsCalculatorNumber(int character);
 
 // Values a caller refuses as if they were unreadable (a latitude beyond the
 // pole, say); empty accepts every number.

@@ -11,12 +11,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TEST(CalculatorDisplay, RegistersInTwentyTwoColumnsWithFifteenDigits) {
   CalculatorState state{.x = 7.257415615307999e306, .y = -2.5, .mode = AngleMode::radians};
-  EXPECT_EQ(displayLines(state), (std::array<std::string, 3>{"                      RAD",
-                                                             "Y=> -2.50000000000000    ",
+  EXPECT_EQ(displayLines(state), (std::array<std::string, 3>{"                      RAD", "Y=> -2.50000000000000    ",
                                                              "X=> 0.725741561530800+307"}));
   state = CalculatorState{.x = -1.0 / 3, .y = 0};
-  EXPECT_EQ(displayLines(state), (std::array<std::string, 3>{"                      DEG",
-                                                             "Y=> 0.000000000000000E+00",
+  EXPECT_EQ(displayLines(state), (std::array<std::string, 3>{"                      DEG", "Y=> 0.000000000000000E+00",
                                                              "X=>-0.333333333333333    "}));
   state.x = kInfinity;
   EXPECT_EQ(displayLines(state)[2], "X=>**********************");

@@ -1,7 +1,6 @@
-#include "calculator/calculator.hpp"
-
 #include <gtest/gtest.h>
 
+#include "calculator/calculator.hpp"
 #include "console/colours.hpp"
 #include "tests/support/screen_fixture.hpp"
 #include "text/cp866.hpp"
