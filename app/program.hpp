@@ -9,6 +9,7 @@
 #include "app/child_process.hpp"
 #include "calculator/calculator.hpp"
 #include "stations/station.hpp"
+#include "text/cp866.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
 
@@ -31,8 +32,13 @@ class Program final : public ui::HotKeys {
           const ui::Settings& settings = kSettings);
 
   // A line (UTF-8) shown in the results window once the main screen is up;
-  // empty for none.
-  void setStartupNotice(std::string utf8) { startupNotice_ = std::move(utf8); }
+  // an empty one is left out.
+  void addStartupNotice(const std::string& utf8) {
+    if (!utf8.empty()) startupNotices_.add(text::toCp866(utf8));
+  }
+
+  // Every result block shown is kept there too.
+  void setJournal(ui::ResultJournal* journal) { screen_.journal = journal; }
 
   [[noreturn]] void run();
 
@@ -63,7 +69,7 @@ class Program final : public ui::HotKeys {
   ui::Menu mainMenu_;
   // Its memory, angle mode and highlighted key last for the whole run.
   calculator::Calculator calculator_;
-  std::string startupNotice_;
+  ui::ResultLines startupNotices_;
 };
 
 }  // namespace ondrava::app

@@ -181,7 +181,7 @@ TEST_F(ProgramTest, AfterAnItemTheMainMenuKeepsItsHighlight) {
 }
 
 TEST_F(ProgramTest, AStartupNoticeGoesIntoTheResultsWindow) {
-  program.setStartupNotice("Locale ANSI_X3.4-1968 is not UTF-8.");
+  program.addStartupNotice("Locale ANSI_X3.4-1968 is not UTF-8.");
   terminal.pressKey(kEscape);
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(row(20, 30, 79), "Locale ANSI_X3.4-1968 is not UTF-8.");
