@@ -97,7 +97,7 @@ void Program::exitProgram(ui::Screen& screen) {
 
 void Program::runExternal(ui::Screen& screen, int scanCode) { app::runExternal(screen, scanCode, children_); }
 
-void Program::runCalculator(ui::Screen&) {}
+void Program::runCalculator(ui::Screen& screen) { calculator::runCalculator(screen, calculator_); }
 
 void Program::showCalculatorPanel(ui::Screen& screen) {
   const auto& window = screen.layout.calculatorPanelWindow;

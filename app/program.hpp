@@ -7,6 +7,7 @@
 
 #include "app/built_in_settings.hpp"
 #include "app/child_process.hpp"
+#include "calculator/calculator.hpp"
 #include "stations/station.hpp"
 #include "text/cp866.hpp"
 #include "ui/menu.hpp"
@@ -66,6 +67,8 @@ class Program final : public ui::HotKeys {
   std::array<ui::MenuItem, 4> mainTexts_;
   ui::Window startState_;
   ui::Menu mainMenu_;
+  // Its memory, angle mode and highlighted key last for the whole run.
+  calculator::Calculator calculator_;
   ui::ResultLines startupNotices_;
 };
 
