@@ -221,7 +221,7 @@ TEST_F(CalculatorEntryTest, EnterConvertsTheTypedNumber) {
 }
 
 TEST_F(CalculatorEntryTest, ACommaIsTheDecimalPoint) {
-  EXPECT_EQ(enter(typed("-0,75") + Keys{kEnter}), kCalculatorNumberAccepted);
+  EXPECT_EQ(enter(typed("-0,75") + Keys{kEnter}), FormStatus::accepted);
   EXPECT_EQ(value, -0.75);
 }
 
