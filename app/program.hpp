@@ -13,11 +13,13 @@
 
 namespace ondrava::app {
 
-// Writes the two start-up banner lines to the user's own screen.
+// Writes the two start-up banner lines to the user's own screen, in the
+// locale's character set.
 void writeBanner(std::ostream& out);
 
 // The line printed on the user's screen after a normal end.
 inline constexpr const char* kClosingLine = "Нормальное завершение программы.";
+void writeClosingLine(std::ostream& out);
 
 // The whole run of the program on a console and a terminal: start-up, the
 // main menu loop and the exit sequence. The run ends by throwing
@@ -29,8 +31,8 @@ class Program final : public ui::HotKeys {
   Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children,
           const ui::Settings& settings = kSettings);
 
-  // A line (UTF-8) shown in the results window once the main screen is up;
-  // empty for none.
+  // A line (UTF-8) shown in the input window from the start, where the
+  // information window leaves it visible; empty for none.
   void setStartupNotice(std::string utf8) { startupNotice_ = std::move(utf8); }
 
   [[noreturn]] void run();
