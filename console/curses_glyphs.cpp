@@ -10,7 +10,7 @@ struct Lookalike {
   char ascii;
 };
 
-constexpr std::array<Lookalike, 14> kLookalikes = {{
+constexpr std::array<Lookalike, 15> kLookalikes = {{
     {0x2500, '-'},
     {0x2550, '-'},
     {0x2502, '|'},
@@ -21,6 +21,7 @@ constexpr std::array<Lookalike, 14> kLookalikes = {{
     {0x2190, '<'},
     {0x2191, '^'},
     {0x2193, 'v'},
+    {0x25A0, '#'},
     {0x2022, '*'},
     {0x2219, '.'},
     {0x00B7, '.'},

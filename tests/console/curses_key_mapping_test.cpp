@@ -185,7 +185,7 @@ TEST(CursesGlyphs, AsciiStandInsLookLikeTheGlyph) {
     char ascii;
   };
   const Case cases[] = {{U'A', 'A'},   {0x2550, '-'}, {0x2551, '|'}, {0x2554, '+'}, {0x253C, '+'},
-                        {0x2591, '#'}, {0x25BA, '>'}, {0x00B2, '?'}, {0x263A, '?'}};
+                        {0x2591, '#'}, {0x25A0, '#'}, {0x25BA, '>'}, {0x00B2, '?'}, {0x263A, '?'}};
   for (const Case& c : cases) EXPECT_EQ(asciiFallback(c.glyph), c.ascii) << static_cast<int>(c.glyph);
 }
 
