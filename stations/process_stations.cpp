@@ -76,7 +76,7 @@ class ScreenProgress final : public RunProgress {
     lastPresent_ = now;
     screen_.terminal.present(screen_.console);
     // A hang-up or an interrupt ends the program in order, closing the files.
-    if (screen_.terminal.terminationRequested()) throw ui::ProgramExit{1, true};
+    ui::endIfTerminationRequested(screen_);
   }
 
  private:
