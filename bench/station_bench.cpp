@@ -31,6 +31,7 @@ const std::filesystem::path& stationFile() {
 struct NoProgress final : RunProgress {
   void stationRead(const StationHeader&) override {}
   void stationProcessed(const StationHeader&) override {}
+  void stationNotProcessable(const StationHeader&) override {}
 };
 
 void TableOneRun(benchmark::State& state) {

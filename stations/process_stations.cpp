@@ -10,6 +10,8 @@
 #include "stations/station_files.hpp"
 #include "stations/station_run.hpp"
 #include "stations/table_one.hpp"
+#include "stations/table_two.hpp"
+#include "stations/winter_convection.hpp"
 #include "text/cp866.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
@@ -71,6 +73,20 @@ class ScreenProgress final : public RunProgress {
   void stationProcessed(const StationHeader& header) override {
     show(screen_, ResultLines().add(ResultLine().text("Станция ").i(3, header.number).text(" обработана.")), false,
          false);
+    keepUp();
+  }
+
+  void stationNotProcessable(const StationHeader& header) override {
+    show(screen_,
+         ResultLines()
+             .add(ResultLine().text("Станция ").i(3, header.number).text(" не обработана:"))
+             .add(text::toCp866("глубины не возрастают от поверхности.")),
+         true, false);
+    keepUp();
+  }
+
+ private:
+  void keepUp() {
     const auto now = std::chrono::steady_clock::now();
     if (now - lastPresent_ < kPresentInterval) return;
     lastPresent_ = now;
@@ -79,7 +95,6 @@ class ScreenProgress final : public RunProgress {
     if (screen_.terminal.terminationRequested()) throw ui::ProgramExit{1, true};
   }
 
- private:
   ui::Screen& screen_;
   std::chrono::steady_clock::time_point lastPresent_ = std::chrono::steady_clock::now();
 };
@@ -109,6 +124,19 @@ ResultLines readFailureLines(const RunResult& result, const StationHeader& heade
   return lines;
 }
 
+std::unique_ptr<StationProcessor> makeProcessor(RunMode mode, const ProcessingOptions& options, LineOutput* output,
+                                                GridFiles* grids, std::string inputName) {
+  switch (mode) {
+    case RunMode::tableI:
+      return std::make_unique<TableOneProcessor>(options, output, grids, std::move(inputName));
+    case RunMode::tableII:
+      return std::make_unique<TableTwoProcessor>(options, output, grids, std::move(inputName));
+    case RunMode::winterConvection:
+      return std::make_unique<WinterConvectionProcessor>(options, output, grids, std::move(inputName));
+  }
+  return nullptr;
+}
+
 RunStatus escape(ui::Screen& screen, bool allocated) {
   if (allocated) show(screen, ResultLines().add(ResultLine().text("Station. MemFree=").i(3, 0)), false, true);
   return RunStatus::escaped;
@@ -123,8 +151,6 @@ RunStatus finish(ui::Screen& screen, const ResultLines& message) {
 }  // namespace
 
 RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& session) {
-  // Tables II and the winter convection are still to come.
-  if (mode != RunMode::tableI) return RunStatus::escaped;
   const ui::Settings& settings = screen.settings;
   std::unique_ptr<StationTable> table;
   try {
@@ -207,9 +233,10 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
         if (!*file) return nullptr;
         return file;
       });
-  TableOneProcessor processor(options, output.get(), &grids, std::string(second ? second->trimmed() : ""));
+  const std::unique_ptr<StationProcessor> processor =
+      makeProcessor(mode, options, output.get(), &grids, std::string(second ? second->trimmed() : ""));
   ScreenProgress progress(screen);
-  RunResult result = runStations(*reader, processor, session, *table, progress);
+  RunResult result = runStations(*reader, *processor, session, *table, progress);
   if (output && !output->close() && result.end == RunEnd::finished) result.end = RunEnd::writeFailure;
   switch (result.end) {
     case RunEnd::finished:

@@ -15,9 +15,8 @@
 namespace ondrava::stations {
 namespace {
 
-constexpr auto kHeader = text::FormatList::parse("(I3, F7.2, F8.2, I3)");
 constexpr auto kLevel = text::FormatList::parse("(2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1)");
-constexpr int kLevelColumns = 11;
+constexpr std::size_t kLevelColumns = 11;
 constexpr float kNotComputed = std::numeric_limits<float>::quiet_NaN();
 
 seawater::LapseRate lapseRate(int formula) {
@@ -64,10 +63,6 @@ constexpr std::array<GridColumn, 7> kGrids = {{
 
 }  // namespace
 
-TableOneProcessor::TableOneProcessor(const ProcessingOptions& options, LineOutput* table, GridFiles* grids,
-                                     std::string inputName)
-    : options_(options), output_(table), grids_(grids), inputName_(std::move(inputName)) {}
-
 void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level) {
   const float p = table.at(1, level), t = table.at(3, level), s = table.at(4, level);
   const seawater::LapseRate lapse = lapseRate(options.lapseRateFormula);
@@ -110,19 +105,9 @@ ProcessResult TableOneProcessor::process(const StationSession& session, StationT
     }
     return ProcessResult::done;
   }
-  static const text::CompiledLineFormat headerLine(kHeader);
   static const text::CompiledLineFormat levelLine(kLevel);
-  std::array<double, kLevelColumns> values{};
-  line_.clear();
-  values = {double(header.number), header.latitude, header.longitude, double(header.levelCount)};
-  headerLine.append(line_, std::span(values).first(4));
-  if (!output_->writeLine(line_)) return ProcessResult::writeFailed;
-  for (int k = 1; k <= header.levelCount; ++k) {
-    for (int j = 1; j <= kLevelColumns; ++j) values[j - 1] = table.at(j, k);
-    line_.clear();
-    levelLine.append(line_, values);
-    if (!output_->writeLine(line_)) return ProcessResult::writeFailed;
-  }
+  static constexpr std::array<int, kLevelColumns> kColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  if (!writeTable(header, levelLine, table, header.levelCount, kColumns)) return ProcessResult::writeFailed;
   return ProcessResult::done;
 }
 

@@ -27,7 +27,7 @@ class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
     folder_ = fs::temp_directory_path() / ("ondrava-stations-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_);
-    for (const char* name : {"free_form.txt", "blocks.txt", "grid_i.txt", "grid_ii.txt"}) {
+    for (const char* name : {"free_form.txt", "blocks.txt", "grid_i.txt", "grid_ii.txt", "profile_mends.txt"}) {
       fs::copy_file(stationData(name), folder_ / name, fs::copy_options::overwrite_existing);
     }
     previous_ = fs::current_path();
@@ -50,7 +50,7 @@ class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
       terminal.pressKey(kEnter);
     }
     try {
-      return processStations(screen, RunMode::tableI, session);
+      return processStations(screen, mode, session);
     } catch (const console::ScriptExhausted&) {
       return std::nullopt;
     }
@@ -63,6 +63,7 @@ class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
   }
 
   StationSession session;
+  RunMode mode = RunMode::tableI;
   fs::path folder_, previous_;
 };
 
@@ -128,6 +129,17 @@ TEST_F(StationRunTest, PairedGridsAskForBothFilesAndWriteGrids) {
   EXPECT_EQ(std::count_if(fs::directory_iterator("."), fs::directory_iterator(),
                           [](const fs::directory_entry& e) { return e.path().filename().string().starts_with("p00"); }),
             7);
+}
+
+TEST_F(StationRunTest, AStationWithoutGradientsIsReportedAndTheRunGoesOn) {
+  for (const RunMode each : {RunMode::tableII, RunMode::winterConvection}) {
+    mode = each;
+    EXPECT_EQ(run({"profile_mends.txt", "2", "table.txt"}), RunStatus::finished);
+    EXPECT_EQ(results(10), (Rows{"Станция   5 считана.", "Станция   5 обработана.", "═════", "Станция   6 считана.",
+                                 "Станция   6 не обработана:", "глубины не возрастают от поверхности.", "═════",
+                                 "Файл обработан.", "═════", "Station. MemFree=  0"}));
+    EXPECT_TRUE(readFile("table.txt").starts_with("  1  45.00    0.00  1\n"));
+  }
 }
 
 }  // namespace
