@@ -1,5 +1,6 @@
-// Table I of a large generated station file, end to end: read, compute and
-// write the table to a file, as a run from the menu does without its screen.
+// The tables of a large generated station file, end to end: read, compute
+// and write the table to a file, as a run from the menu does without its
+// screen.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -11,6 +12,8 @@
 #include "stations/station_files.hpp"
 #include "stations/station_run.hpp"
 #include "stations/table_one.hpp"
+#include "stations/table_two.hpp"
+#include "stations/winter_convection.hpp"
 
 namespace ondrava::stations {
 namespace {
@@ -34,16 +37,17 @@ struct NoProgress final : RunProgress {
   void stationNotProcessable(const StationHeader&) override {}
 };
 
-void TableOneRun(benchmark::State& state) {
+template <typename Processor>
+void TableRun(benchmark::State& state) {
   const auto input = stationFile();
-  const auto output = std::filesystem::temp_directory_path() / "ondrava-bench-table1.txt";
+  const auto output = std::filesystem::temp_directory_path() / "ondrava-bench-table.txt";
   for (auto _ : state) {
     std::ifstream file(input, std::ios::binary);
     auto reader = makeStationReader(StationLayout::freeForm, file, {});
     TableFile table(output.string());
     ProcessingOptions options;
     options.depthOrPressure = DepthOrPressure::pressure;  // the generated file gives pressures
-    TableOneProcessor processor(options, &table, nullptr, "");
+    Processor processor(options, &table, nullptr, "");
     StationSession session;
     StationTable levels(500);
     NoProgress progress;
@@ -58,7 +62,13 @@ void TableOneRun(benchmark::State& state) {
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   std::filesystem::remove(output);
 }
+
+void TableOneRun(benchmark::State& state) { TableRun<TableOneProcessor>(state); }
+void TableTwoRun(benchmark::State& state) { TableRun<TableTwoProcessor>(state); }
+void WinterConvectionRun(benchmark::State& state) { TableRun<WinterConvectionProcessor>(state); }
 BENCHMARK(TableOneRun)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(TableTwoRun)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(WinterConvectionRun)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace ondrava::stations
