@@ -1,15 +1,27 @@
 #include <clocale>
 #include <exception>
 #include <iostream>
+#include <string_view>
+#include <variant>
+#include <vector>
 
+#include "app/built_in_settings.hpp"
 #include "app/child_process.hpp"
+#include "app/command_line.hpp"
 #include "app/program.hpp"
+#include "app/run_command.hpp"
 #include "console/console.hpp"
 #include "console/curses_terminal.hpp"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace ondrava;
   std::setlocale(LC_ALL, "");
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const app::Command command = app::parseCommandLine(arguments, app::kSettings);
+  if (!std::holds_alternative<app::InteractiveCommand>(command)) {
+    std::ios::sync_with_stdio(false);  // standard input may be a whole archive
+    return app::runCommand(command, app::kSettings);
+  }
   app::writeBanner(std::cout);
   ui::ProgramExit end{0, false};
   try {

@@ -10,10 +10,8 @@
 
 #include "bench/station_file_generator.hpp"
 #include "stations/station_files.hpp"
+#include "stations/station_processors.hpp"
 #include "stations/station_run.hpp"
-#include "stations/table_one.hpp"
-#include "stations/table_two.hpp"
-#include "stations/winter_convection.hpp"
 
 namespace ondrava::stations {
 namespace {
@@ -37,8 +35,7 @@ struct NoProgress final : RunProgress {
   void stationNotProcessable(const StationHeader&) override {}
 };
 
-template <typename Processor>
-void TableRun(benchmark::State& state) {
+void TableRun(benchmark::State& state, RunMode mode) {
   const auto input = stationFile();
   const auto output = std::filesystem::temp_directory_path() / "ondrava-bench-table.txt";
   for (auto _ : state) {
@@ -47,11 +44,12 @@ void TableRun(benchmark::State& state) {
     TableFile table(output.string());
     ProcessingOptions options;
     options.depthOrPressure = DepthOrPressure::pressure;  // the generated file gives pressures
-    Processor processor(options, &table, nullptr, "");
+    FixedWidthLines lines(tableShape(mode), table);
+    const auto processor = makeStationProcessor(mode, options, {&lines, nullptr, ""});
     StationSession session;
     StationTable levels(500);
     NoProgress progress;
-    const RunResult result = runStations(*reader, processor, session, levels, progress);
+    const RunResult result = runStations(*reader, *processor, session, levels, progress);
     if (result.end != RunEnd::finished || !table.close() || result.stations != kStations) {
       state.SkipWithError("the run did not finish");
     }
@@ -63,12 +61,9 @@ void TableRun(benchmark::State& state) {
   std::filesystem::remove(output);
 }
 
-void TableOneRun(benchmark::State& state) { TableRun<TableOneProcessor>(state); }
-void TableTwoRun(benchmark::State& state) { TableRun<TableTwoProcessor>(state); }
-void WinterConvectionRun(benchmark::State& state) { TableRun<WinterConvectionProcessor>(state); }
-BENCHMARK(TableOneRun)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(TableTwoRun)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(WinterConvectionRun)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(TableRun, TableOne, RunMode::tableI)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(TableRun, TableTwo, RunMode::tableII)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(TableRun, WinterConvection, RunMode::winterConvection)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace ondrava::stations

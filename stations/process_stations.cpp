@@ -8,10 +8,8 @@
 #include <optional>
 
 #include "stations/station_files.hpp"
+#include "stations/station_processors.hpp"
 #include "stations/station_run.hpp"
-#include "stations/table_one.hpp"
-#include "stations/table_two.hpp"
-#include "stations/winter_convection.hpp"
 #include "text/cp866.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
@@ -124,19 +122,6 @@ ResultLines readFailureLines(const RunResult& result, const StationHeader& heade
   return lines;
 }
 
-std::unique_ptr<StationProcessor> makeProcessor(RunMode mode, const ProcessingOptions& options, LineOutput* output,
-                                                GridFiles* grids, std::string inputName) {
-  switch (mode) {
-    case RunMode::tableI:
-      return std::make_unique<TableOneProcessor>(options, output, grids, std::move(inputName));
-    case RunMode::tableII:
-      return std::make_unique<TableTwoProcessor>(options, output, grids, std::move(inputName));
-    case RunMode::winterConvection:
-      return std::make_unique<WinterConvectionProcessor>(options, output, grids, std::move(inputName));
-  }
-  return nullptr;
-}
-
 RunStatus escape(ui::Screen& screen, bool allocated) {
   if (allocated) show(screen, ResultLines().add(ResultLine().text("Station. MemFree=").i(3, 0)), false, true);
   return RunStatus::escaped;
@@ -233,8 +218,10 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
         if (!*file) return nullptr;
         return file;
       });
-  const std::unique_ptr<StationProcessor> processor =
-      makeProcessor(mode, options, output.get(), &grids, std::string(second ? second->trimmed() : ""));
+  std::optional<FixedWidthLines> lines;
+  if (output) lines.emplace(tableShape(mode), *output);
+  const std::unique_ptr<StationProcessor> processor = makeStationProcessor(
+      mode, options, {lines ? &*lines : nullptr, &grids, std::string(second ? second->trimmed() : "")});
   ScreenProgress progress(screen);
   RunResult result = runStations(*reader, *processor, session, *table, progress);
   if (output && !output->close() && result.end == RunEnd::finished) result.end = RunEnd::writeFailure;

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "stations/station.hpp"
+#include "stations/station_processor.hpp"
 #include "ui/screen.hpp"
 
 namespace ondrava::stations {
 
 // How a run ended.
 enum class RunStatus { finished, escaped };
-
-// What a run makes of each station.
-enum class RunMode { tableI = 2, tableII = 3, winterConvection = 4 };
 
 // One run over a file of stations: asks for the files and whether the file
 // gives depths or pressures, processes station after station in the given

@@ -16,11 +16,15 @@ bool fileExists(const std::string& path);
 class TableFile final : public LineOutput {
  public:
   explicit TableFile(const std::string& path) : file_(path, text::OutputFile::Mode::replace) {}
+  // An open descriptor, such as standard output.
+  explicit TableFile(int descriptor) : file_(descriptor) {}
 
   bool isOpen() const { return file_.ok(); }
   bool writeLine(std::string_view line) override;
   // False when any write, the flush or the close failed.
   bool close() { return file_.close(); }
+  // The errno of the first failure, 0 while there is none.
+  int error() const { return file_.error(); }
 
  private:
   text::OutputFile file_;

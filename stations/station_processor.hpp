@@ -23,6 +23,9 @@ class GridFiles {
   virtual bool appendLine(std::string_view fileName, std::string_view line) = 0;
 };
 
+// What a run makes of each station.
+enum class RunMode { tableI = 2, tableII = 3, winterConvection = 4 };
+
 // The choices a processor follows, taken from the settings and the run.
 struct ProcessingOptions {
   StationLayout layout = StationLayout::freeForm;

@@ -9,14 +9,26 @@
 #include "seawater/sound_speed.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/level_completion.hpp"
-#include "text/compiled_line_format.hpp"
 #include "text/format_list.hpp"
 
 namespace ondrava::stations {
 namespace {
 
-constexpr auto kLevel = text::FormatList::parse("(2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1)");
-constexpr std::size_t kLevelColumns = 11;
+constexpr int kLevelColumns = 11;
+
+constexpr std::array<std::string_view, kLevelColumns> kColumnNames = {
+    "pressure_dbar",
+    "depth_m",
+    "temperature_C",
+    "salinity_psu",
+    "potential_temperature_C",
+    "potential_density_anomaly_kg_m3",
+    "density_anomaly_kg_m3",
+    "conventional_specific_volume_1e-6_m3_kg",
+    "specific_volume_anomaly_m3_kg",
+    "sound_speed_m_s",
+    "heat_capacity_J_kg_C",
+};
 constexpr float kNotComputed = std::numeric_limits<float>::quiet_NaN();
 
 seawater::LapseRate lapseRate(int formula) {
@@ -63,6 +75,12 @@ constexpr std::array<GridColumn, 7> kGrids = {{
 
 }  // namespace
 
+const TableShape kTableOneShape = {
+    .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
+    .levelLine = text::FormatList::parse("(2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1)"),
+    .columns = kColumnNames,
+};
+
 void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level) {
   const float p = table.at(1, level), t = table.at(3, level), s = table.at(4, level);
   const seawater::LapseRate lapse = lapseRate(options.lapseRateFormula);
@@ -81,9 +99,10 @@ void computeTableOneLevel(const ProcessingOptions& options, StationTable& table,
   table.at(11, level) = seawater::heatCapacity(s, t, p);
 }
 
-ProcessResult TableOneProcessor::process(const StationSession& session, StationTable& table) {
+ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                                   const TableOutputs& outputs) {
   const StationHeader& header = session.header;
-  const bool grids = options_.layout == StationLayout::pairedGrids;
+  const bool grids = options.layout == StationLayout::pairedGrids;
   for (int k = 1; k <= header.levelCount; ++k) {
     if (grids) {
       bool unreadable = false;
@@ -92,22 +111,21 @@ ProcessResult TableOneProcessor::process(const StationSession& session, StationT
         continue;
       }
     }
-    completePressureAndDepth(table, k, header.latitude, options_.depthOrPressure);
-    computeTableOneLevel(options_, table, k);
+    completePressureAndDepth(table, k, header.latitude, options.depthOrPressure);
+    computeTableOneLevel(options, table, k);
   }
   if (grids) {
     for (std::size_t i = 0; i < kGrids.size(); ++i) {
       const GridColumn& grid = kGrids[i];
-      if (!writeStandardLevelGrid(*grids_, inputName_, session.lines, table, header.levelCount, grid.column, grid.step,
-                                  grid.operand, grid.format, static_cast<int>(i) + 1)) {
+      if (!writeStandardLevelGrid(*outputs.grids, outputs.inputName, session.lines, table, header.levelCount,
+                                  grid.column, grid.step, grid.operand, grid.format, static_cast<int>(i) + 1)) {
         return ProcessResult::writeFailed;
       }
     }
     return ProcessResult::done;
   }
-  static const text::CompiledLineFormat levelLine(kLevel);
   static constexpr std::array<int, kLevelColumns> kColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-  if (!writeTable(header, levelLine, table, header.levelCount, kColumns)) return ProcessResult::writeFailed;
+  if (!writeStationTable(*outputs.table, header, table, header.levelCount, kColumns)) return ProcessResult::writeFailed;
   return ProcessResult::done;
 }
 

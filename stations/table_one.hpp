@@ -1,18 +1,36 @@
 #pragma once
 
-#include "stations/table_processor.hpp"
+#include <utility>
+
+#include "stations/station_processor.hpp"
+#include "stations/table_lines.hpp"
 
 namespace ondrava::stations {
+
+// The lines of table I: (I3, F7.2, F8.2, I3) for the station,
+// (2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1) for its levels.
+extern const TableShape kTableOneShape;
 
 // Table I: for every level pressure, depth, temperature, salinity,
 // potential temperature, potential and in-situ density anomalies,
 // conventional specific volume, specific volume anomaly, sound speed and
 // heat capacity. The paired grids get seven grid files instead of a table.
-class TableOneProcessor final : public TableProcessor {
- public:
-  using TableProcessor::TableProcessor;
+ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                                   const TableOutputs& outputs);
 
-  ProcessResult process(const StationSession& session, StationTable& table) override;
+// Table I as the processor of a run.
+class TableOneProcessor final : public StationProcessor {
+ public:
+  TableOneProcessor(const ProcessingOptions& options, TableOutputs outputs)
+      : options_(options), outputs_(std::move(outputs)) {}
+
+  ProcessResult process(const StationSession& session, StationTable& table) override {
+    return processStationTableI(options_, session, table, outputs_);
+  }
+
+ private:
+  ProcessingOptions options_;
+  TableOutputs outputs_;
 };
 
 // Columns 5-11 of level k from columns 1-4.

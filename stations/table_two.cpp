@@ -11,14 +11,28 @@
 #include "seawater/profiles.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/profile_levels.hpp"
-#include "text/compiled_line_format.hpp"
 #include "text/format_list.hpp"
 
 namespace ondrava::stations {
 namespace {
 
-constexpr auto kLevel =
-    text::FormatList::parse("(2F6.0, 2F7.3, 8P, 3F8.1, F5.1, 0P, F8.2, F7.2, F7.1, F6.2, -5P, F6.1)");
+constexpr int kLevelColumns = 13;
+
+constexpr std::array<std::string_view, kLevelColumns> kColumnNames = {
+    "pressure_dbar",
+    "depth_m",
+    "temperature_C",
+    "salinity_psu",
+    "stability_1_m",
+    "stability_thermal_1_m",
+    "stability_saline_1_m",
+    "stability_adiabatic_1_m",
+    "density_number",
+    "brunt_vaisala_frequency_cph",
+    "potential_vorticity_1e-11_1_m_s",
+    "dynamic_depth_anomaly_m2_s2",
+    "potential_energy_anomaly_J_m2",
+};
 constexpr int kTemperatureGradient = 14;
 constexpr int kSalinityGradient = 15;
 // The marker of not computed in the stability columns, as they print (x 1e8).
@@ -126,23 +140,32 @@ void computeTableTwo(StationTable& table, int levelCount, float latitude) {
   }
 }
 
-ProcessResult TableTwoProcessor::process(const StationSession& session, StationTable& table) {
-  const Profile profile = prepareProfile(options_, session, table);
+const TableShape kTableTwoShape = {
+    .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
+    .levelLine = text::FormatList::parse("(2F6.0, 2F7.3, 8P, 3F8.1, F5.1, 0P, F8.2, F7.2, F7.1, F6.2, -5P, F6.1)"),
+    .columns = kColumnNames,
+};
+
+ProcessResult processStationTableII(const ProcessingOptions& options, const StationSession& session,
+                                    StationTable& table, const TableOutputs& outputs) {
+  const Profile profile = prepareProfile(options, session, table);
   if (!profile.ready) return profile.result;
   computeTableTwo(table, profile.levelCount, session.header.latitude);
-  if (options_.layout == StationLayout::pairedGrids) {
+  if (options.layout == StationLayout::pairedGrids) {
     for (std::size_t i = 0; i < kGrids.size(); ++i) {
       const GridColumn& grid = kGrids[i];
-      if (!writeStandardLevelGrid(*grids_, inputName_, session.lines, table, profile.levelCount, grid.column,
-                                  GridStep::multiply, grid.factor, grid.format, kFirstGridFile + static_cast<int>(i))) {
+      if (!writeStandardLevelGrid(*outputs.grids, outputs.inputName, session.lines, table, profile.levelCount,
+                                  grid.column, GridStep::multiply, grid.factor, grid.format,
+                                  kFirstGridFile + static_cast<int>(i))) {
         return ProcessResult::writeFailed;
       }
     }
     return ProcessResult::done;
   }
-  static const text::CompiledLineFormat levelLine(kLevel);
-  static constexpr std::array<int, 13> kColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-  if (!writeTable(session.header, levelLine, table, profile.levelCount, kColumns)) return ProcessResult::writeFailed;
+  static constexpr std::array<int, kLevelColumns> kColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  if (!writeStationTable(*outputs.table, session.header, table, profile.levelCount, kColumns)) {
+    return ProcessResult::writeFailed;
+  }
   return ProcessResult::done;
 }
 

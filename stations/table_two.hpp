@@ -1,19 +1,38 @@
 #pragma once
 
-#include "stations/table_processor.hpp"
+#include <utility>
+
+#include "stations/station_processor.hpp"
+#include "stations/table_lines.hpp"
 
 namespace ondrava::stations {
+
+// The lines of table II: (I3, F7.2, F8.2, I3) for the station,
+// (2F6.0, 2F7.3, 8P, 3F8.1, F5.1, 0P, F8.2, F7.2, F7.1, F6.2, -5P, F6.1)
+// for its levels.
+extern const TableShape kTableTwoShape;
 
 // Table II: for every level pressure, depth, temperature, salinity, the
 // stability E with its thermal, saline and adiabatic parts, the density
 // number, the Brunt-Väisälä frequency, the potential vorticity, and the
 // dynamic depth and potential energy anomalies integrated from the surface.
 // The paired grids get eight grid files instead of a table.
-class TableTwoProcessor final : public TableProcessor {
- public:
-  using TableProcessor::TableProcessor;
+ProcessResult processStationTableII(const ProcessingOptions& options, const StationSession& session,
+                                    StationTable& table, const TableOutputs& outputs);
 
-  ProcessResult process(const StationSession& session, StationTable& table) override;
+// Table II as the processor of a run.
+class TableTwoProcessor final : public StationProcessor {
+ public:
+  TableTwoProcessor(const ProcessingOptions& options, TableOutputs outputs)
+      : options_(options), outputs_(std::move(outputs)) {}
+
+  ProcessResult process(const StationSession& session, StationTable& table) override {
+    return processStationTableII(options_, session, table, outputs_);
+  }
+
+ private:
+  ProcessingOptions options_;
+  TableOutputs outputs_;
 };
 
 // What stands in a column that could not be computed.

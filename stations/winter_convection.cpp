@@ -4,7 +4,6 @@
 #include "seawater/freezing_and_maximum_density.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/profile_levels.hpp"
-#include "text/compiled_line_format.hpp"
 #include "text/cp866.hpp"
 #include "text/format_list.hpp"
 #include "text/locale_encoding.hpp"
@@ -13,8 +12,11 @@
 namespace ondrava::stations {
 namespace {
 
-constexpr auto kLevel = text::FormatList::parse("(F6.0, 3F6.2, -8P, F8.2, 0P, 2F6.2, -8P, 2F8.2)");
 constexpr std::array<int, 9> kLevelColumns = {2, 3, 4, 8, 9, 10, 11, 12, 13};
+constexpr std::array<std::string_view, kLevelColumns.size()> kColumnNames = {
+    "depth_m",          "temperature_C",   "salinity_psu",  "cooling_C",       "cooling_heat_J_m2",
+    "salinisation_psu", "ice_thickness_m", "ice_heat_J_m2", "total_heat_J_m2",
+};
 constexpr double kHeatCapacity = 4186800.0;  // J/(m³ °C)
 constexpr double kIceHeat = 301449600.0;     // J per m³ of ice formed
 constexpr double kIceVolume = 1.1;
@@ -50,7 +52,24 @@ void atConvectionDepth(const StationTable& table, int levelCount, ConvectionSumm
       static_cast<float>((double(summary.meanTemperature) - summary.freezingTemperature) * h * kHeatCapacity);
 }
 
+// The three summary lines.
+bool writeSummary(TableLines& lines, const ConvectionSummary& summary) {
+  static const std::array<std::string, 3> labels = {
+      text::toLocaleEncoding(text::toCp866("Глубина конвекции (ГК)=")),
+      text::toLocaleEncoding(text::toCp866("Показатель замерзания  на ГК=")),
+      text::toLocaleEncoding(text::toCp866("Температура замерзания  на ГК="))};
+  return lines.text(labels[0] + text::formatF(summary.depth, 8, 1)) &&
+         lines.text(labels[1] + text::formatF(summary.freezingIndex / kHeatUnit, 8, 2)) &&
+         lines.text(labels[2] + text::formatF(summary.freezingTemperature, 8, 2));
+}
+
 }  // namespace
+
+const TableShape kWinterConvectionShape = {
+    .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
+    .levelLine = text::FormatList::parse("(F6.0, 3F6.2, -8P, F8.2, 0P, 2F6.2, -8P, 2F8.2)"),
+    .columns = kColumnNames,
+};
 
 void layerMeanProfile(const float depths[], const float values[], int count, float means[]) {
   if (count < 1) return;
@@ -100,37 +119,24 @@ ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
   return summary;
 }
 
-WinterConvectionProcessor::WinterConvectionProcessor(const ProcessingOptions& options, LineOutput* table,
-                                                     GridFiles* grids, std::string inputName)
-    : TableProcessor(options, table, grids, std::move(inputName)),
-      summaryLabels_{text::toLocaleEncoding(text::toCp866("Глубина конвекции (ГК)=")),
-                     text::toLocaleEncoding(text::toCp866("Показатель замерзания  на ГК=")),
-                     text::toLocaleEncoding(text::toCp866("Температура замерзания  на ГК="))} {}
-
-ProcessResult WinterConvectionProcessor::process(const StationSession& session, StationTable& table) {
-  const Profile profile = prepareProfile(options_, session, table);
+ProcessResult processWinterConvection(const ProcessingOptions& options, const StationSession& session,
+                                      StationTable& table, const TableOutputs& outputs,
+                                      seawater::SalinityFromDensity& salinityFromDensity) {
+  const Profile profile = prepareProfile(options, session, table);
   if (!profile.ready) return profile.result;
-  const ConvectionSummary summary = computeWinterConvection(table, profile.levelCount, salinityFromDensity_);
-  if (options_.layout != StationLayout::pairedGrids) return writeResults(session, table, profile.levelCount, summary);
-  const bool written =
-      writeStationGridValue(*grids_, inputName_, session.lines, 40, "(i5)", summary.depth) &&
-      writeStationGridValue(*grids_, inputName_, session.lines, 41, "(i5)", summary.freezingIndex / kHeatUnit) &&
-      writeStationGridValue(*grids_, inputName_, session.lines, 42, "(f5.2)", summary.freezingTemperature);
-  return written ? ProcessResult::done : ProcessResult::writeFailed;
-}
-
-ProcessResult WinterConvectionProcessor::writeResults(const StationSession& session, const StationTable& table,
-                                                      int levelCount, const ConvectionSummary& summary) {
-  static const text::CompiledLineFormat levelLine(kLevel);
-  if (!writeTable(session.header, levelLine, table, levelCount, kLevelColumns)) return ProcessResult::writeFailed;
-  const std::array<std::string, 3> numbers = {text::formatF(summary.depth, 8, 1),
-                                              text::formatF(summary.freezingIndex / kHeatUnit, 8, 2),
-                                              text::formatF(summary.freezingTemperature, 8, 2)};
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    line_ = summaryLabels_[i] + numbers[i];
-    if (!output_->writeLine(line_)) return ProcessResult::writeFailed;
+  const ConvectionSummary summary = computeWinterConvection(table, profile.levelCount, salinityFromDensity);
+  if (options.layout == StationLayout::pairedGrids) {
+    const bool written =
+        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, 40, "(i5)", summary.depth) &&
+        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, 41, "(i5)",
+                              summary.freezingIndex / kHeatUnit) &&
+        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, 42, "(f5.2)",
+                              summary.freezingTemperature);
+    return written ? ProcessResult::done : ProcessResult::writeFailed;
   }
-  return ProcessResult::done;
+  const bool written = writeStationTable(*outputs.table, session.header, table, profile.levelCount, kLevelColumns) &&
+                       writeSummary(*outputs.table, summary);
+  return written ? ProcessResult::done : ProcessResult::writeFailed;
 }
 
 }  // namespace ondrava::stations

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include <utility>
 
 #include "seawater/density_inversion.hpp"
-#include "stations/table_processor.hpp"
+#include "stations/station_processor.hpp"
+#include "stations/table_lines.hpp"
 
 namespace ondrava::stations {
 
@@ -17,26 +17,36 @@ struct ConvectionSummary {
   float freezingIndex = 0.0f;        // J/m², to cool the layer to its freezing point
 };
 
+// The lines of the winter-convection table: (I3, F7.2, F8.2, I3) for the
+// station, (F6.0, 3F6.2, -8P, F8.2, 0P, 2F6.2, -8P, 2F8.2) for its levels.
+extern const TableShape kWinterConvectionShape;
+
 // The winter-convection table: for every level depth, temperature,
 // salinity, the cooling of the layer from the surface down to it that
 // convection needs to reach it and its heat, the salinisation by ice
 // formation that cooling to the freezing point leaves wanting, the ice and
-// its heat, and the total heat; then the convection depth, the freezing
-// index and the freezing temperature there. The paired grids get three
-// grid files instead of a table.
-class WinterConvectionProcessor final : public TableProcessor {
- public:
-  WinterConvectionProcessor(const ProcessingOptions& options, LineOutput* table, GridFiles* grids,
-                            std::string inputName);
+// its heat, and the total heat; then three lines of the convection depth
+// and the freezing index and freezing temperature there. The paired grids
+// get three grid files instead of a table. The salinity inversion carries
+// its start from level to level.
+ProcessResult processWinterConvection(const ProcessingOptions& options, const StationSession& session,
+                                      StationTable& table, const TableOutputs& outputs,
+                                      seawater::SalinityFromDensity& salinityFromDensity);
 
-  ProcessResult process(const StationSession& session, StationTable& table) override;
+// The winter convection as the processor of a run.
+class WinterConvectionProcessor final : public StationProcessor {
+ public:
+  WinterConvectionProcessor(const ProcessingOptions& options, TableOutputs outputs)
+      : options_(options), outputs_(std::move(outputs)) {}
+
+  ProcessResult process(const StationSession& session, StationTable& table) override {
+    return processWinterConvection(options_, session, table, outputs_, salinityFromDensity_);
+  }
 
  private:
-  ProcessResult writeResults(const StationSession& session, const StationTable& table, int levelCount,
-                             const ConvectionSummary& summary);
-
-  std::array<std::string, 3> summaryLabels_;           // in the locale's encoding
-  seawater::SalinityFromDensity salinityFromDensity_;  // its start carried from level to level
+  ProcessingOptions options_;
+  TableOutputs outputs_;
+  seawater::SalinityFromDensity salinityFromDensity_;
 };
 
 // The mean of a profile over the layer from the surface down to each

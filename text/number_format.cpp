@@ -131,4 +131,10 @@ std::string formatG(double value, int width, int decimals) {
   return exponentField(value < 0.0, number, width).value_or(asterisks(width));
 }
 
+void appendShortest(std::string& text, float value) {
+  std::array<char, 32> buffer;
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  text.append(buffer.data(), end);
+}
+
 }  // namespace ondrava::text

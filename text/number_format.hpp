@@ -58,4 +58,9 @@ std::string formatE(double value, int width, int decimals);
 // FORTRAN 77 (Fortran 90 later gave zero the fixed form). Needs decimals >= 1.
 std::string formatG(double value, int width, int decimals);
 
+// The shortest text that reads back as this single-precision value
+// ("25.698", "4.5724e-06"), for files read by other programs; NaN and the
+// infinities as "nan", "inf" and "-inf".
+void appendShortest(std::string& text, float value);
+
 }  // namespace ondrava::text

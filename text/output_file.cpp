@@ -19,6 +19,14 @@ OutputFile::OutputFile(const std::string& path, Mode mode) {
   buffer_.reserve(kBufferSize);
 }
 
+OutputFile::OutputFile(int descriptor) : fd_(descriptor) {
+  if (fd_ < 0) {
+    error_ = EBADF;
+    return;
+  }
+  buffer_.reserve(kBufferSize);
+}
+
 OutputFile::~OutputFile() { close(); }
 
 void OutputFile::write(std::string_view bytes) {

@@ -30,6 +30,9 @@ class OutputFile {
 
   // The path in the locale's encoding. A new file gets mode 0666 less the umask.
   OutputFile(const std::string& path, Mode mode);
+  // Writes to a descriptor already open, such as standard output; close()
+  // closes it.
+  explicit OutputFile(int descriptor);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;

@@ -25,6 +25,23 @@ for _ in $(seq 1 50); do
 done
 [ "$(highlighted_row 'Настройка')" != "$before" ] || fail "Down did not move the highlight"
 
+# One computation: Плотность of 0 dbar, 10 °C, 35.
+keys Down Enter
+wait_for '╔═+Океанология═+╗'
+wait_for '║Геофизика'
+keys Down Down Down Down Down Enter
+wait_for '║Электропров. в соленость'
+keys Down Down Down Down Enter
+wait_for 'P,T,S═►'
+keys "0 10 35" Enter
+wait_for 'in situ═► 1026\.952; аном\.═►  26\.952'
+keys Escape
+wait_gone 'P,T,S═►'
+keys Escape
+wait_for '║Геофизика'
+keys Escape
+wait_for '╔═+Функции═+╗'
+
 keys Escape
 wait_for '^EXIT=0'
 screen_text | grep -q 'USER-SCREEN' || fail "the user's screen did not come back"

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "batch/station_command.hpp"
 #include "console/scripted_terminal.hpp"
 #include "tests/stations/station_fixture.hpp"
 #include "tests/support/screen_fixture.hpp"
@@ -139,6 +140,29 @@ TEST_F(StationRunTest, AStationWithoutGradientsIsReportedAndTheRunGoesOn) {
                                  "Станция   6 не обработана:", "глубины не возрастают от поверхности.", "═════",
                                  "Файл обработан.", "═════", "Station. MemFree=  0"}));
     EXPECT_TRUE(readFile("table.txt").starts_with("  1  45.00    0.00  1\n"));
+  }
+}
+
+// The command line runs the same readers and processors: its table is the
+// screen's, byte for byte, in every mode and every layout that writes a table.
+TEST_F(StationRunTest, TheCommandLineWritesTheSameTable) {
+  for (const RunMode each : {RunMode::tableI, RunMode::tableII, RunMode::winterConvection}) {
+    for (const auto& [format, input] : {std::pair{1, "free_form.txt"}, std::pair{2, "blocks.txt"}}) {
+      mode = each;
+      settings.stationFormat = format;
+      session = StationSession{};  // layout 2 carries the last number it was given
+      ASSERT_EQ(run({input, "2", "screen.txt"}), RunStatus::finished);
+      batch::StationCommand command;
+      command.mode = each;
+      command.layout = static_cast<StationLayout>(format);
+      command.depthOrPressure = DepthOrPressure::pressure;
+      command.input = input;
+      command.output = "batch.txt";
+      command.quiet = true;
+      std::ostringstream messages;
+      ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
+      EXPECT_EQ(readFile("batch.txt"), readFile("screen.txt")) << input << " mode " << static_cast<int>(each);
+    }
   }
 }
 

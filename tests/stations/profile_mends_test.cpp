@@ -19,19 +19,21 @@ struct MendsRun {
 };
 
 template <typename Processor>
-MendsRun runMends() {
+MendsRun runMends(const TableShape& shape) {
   MendsRun run;
   LinesOutput output;
   ProcessingOptions options;
   options.depthOrPressure = DepthOrPressure::pressure;
-  Processor processor(options, &output, nullptr, "");
+  FixedWidthLines lines(shape, output);
+  Processor processor(options, {&lines, nullptr, ""});
   run.result = runFreeForm(readFile(stationData("profile_mends.txt")), processor, run.progress);
   run.lines = output.lines;
   return run;
 }
 
 TEST(ProfileMends, LevelsThatDoNotGoDownAreReportedAndTheRunGoesOn) {
-  for (const MendsRun& run : {runMends<TableTwoProcessor>(), runMends<WinterConvectionProcessor>()}) {
+  for (const MendsRun& run :
+       {runMends<TableTwoProcessor>(kTableTwoShape), runMends<WinterConvectionProcessor>(kWinterConvectionShape)}) {
     EXPECT_EQ(run.result.end, RunEnd::finished);
     EXPECT_EQ(run.progress.notProcessable, (std::vector<int>{2, 3, 6}));
     EXPECT_EQ(run.progress.processed, (std::vector<int>{1, 4, 5}));
@@ -43,7 +45,7 @@ TEST(ProfileMends, LevelsThatDoNotGoDownAreReportedAndTheRunGoesOn) {
 }
 
 TEST(ProfileMends, ASingleLevelHasTheMarkersWhereAGradientIsNeeded) {
-  const MendsRun run = runMends<TableTwoProcessor>();
+  const MendsRun run = runMends<TableTwoProcessor>(kTableTwoShape);
   ASSERT_GE(run.lines.size(), 2u);
   EXPECT_EQ(run.lines[0], "  1  45.00    0.00  1");
   const std::string& level = run.lines[1];
@@ -56,9 +58,9 @@ TEST(ProfileMends, ASingleLevelHasTheMarkersWhereAGradientIsNeeded) {
 }
 
 TEST(ProfileMends, NoLevelsGiveTheHeaderAndZeroSummaries) {
-  const MendsRun tableTwo = runMends<TableTwoProcessor>();
+  const MendsRun tableTwo = runMends<TableTwoProcessor>(kTableTwoShape);
   EXPECT_NE(std::find(tableTwo.lines.begin(), tableTwo.lines.end(), "  4  45.00    0.00  0"), tableTwo.lines.end());
-  const MendsRun convection = runMends<WinterConvectionProcessor>();
+  const MendsRun convection = runMends<WinterConvectionProcessor>(kWinterConvectionShape);
   const auto header = std::find(convection.lines.begin(), convection.lines.end(), "  4  45.00    0.00  0");
   ASSERT_GT(std::distance(header, convection.lines.end()), 3);
   EXPECT_EQ(std::vector<std::string>(header + 1, header + 4),

@@ -11,6 +11,7 @@
 #include "stations/station_processor.hpp"
 #include "stations/station_reader.hpp"
 #include "stations/station_run.hpp"
+#include "stations/table_lines.hpp"
 
 namespace ondrava::stations {
 
@@ -60,7 +61,7 @@ MemoryGrids processPairedGrids(const std::string& first, const std::string& seco
   MemoryGrids grids;
   ProcessingOptions options;
   options.layout = StationLayout::pairedGrids;
-  Processor processor(options, nullptr, &grids, inputName);
+  Processor processor(options, {nullptr, &grids, inputName});
   for (;;) {
     const ReadResult read = reader->read(session, table);
     if (read.outcome == ReadOutcome::station && processor.process(session, table) != ProcessResult::done) break;

@@ -26,7 +26,8 @@ std::vector<std::string> tableOne(const std::string& text, DepthOrPressure given
   LinesOutput output;
   ProcessingOptions options;
   options.depthOrPressure = given;
-  TableOneProcessor processor(options, &output, nullptr, "");
+  FixedWidthLines lines(kTableOneShape, output);
+  TableOneProcessor processor(options, {&lines, nullptr, ""});
   EXPECT_EQ(processor.process(session, table), ProcessResult::done);
   return output.lines;
 }
@@ -88,7 +89,8 @@ TEST(TableOne, AFailedWriteStopsTheStation) {
   reader->read(session, table);
   LinesOutput output;
   output.failAfter = 1;
-  TableOneProcessor processor({}, &output, nullptr, "");
+  FixedWidthLines lines(kTableOneShape, output);
+  TableOneProcessor processor({}, {&lines, nullptr, ""});
   EXPECT_EQ(processor.process(session, table), ProcessResult::writeFailed);
   EXPECT_EQ(output.lines.size(), 2u);  // the header, and the failing level line
 }

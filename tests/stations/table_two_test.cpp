@@ -33,7 +33,8 @@ std::vector<std::string> tableTwo(const std::string& text) {
   LinesOutput output;
   ProcessingOptions options;
   options.depthOrPressure = DepthOrPressure::pressure;
-  TableTwoProcessor processor(options, &output, nullptr, "");
+  FixedWidthLines lines(kTableTwoShape, output);
+  TableTwoProcessor processor(options, {&lines, nullptr, ""});
   RecordedProgress progress;
   EXPECT_EQ(runFreeForm(text, processor, progress).end, RunEnd::finished);
   return output.lines;

@@ -27,7 +27,8 @@ std::vector<double> columns(const std::string& line) {
 // The winter-convection lines of every station of a free-form text given by depths.
 std::vector<std::string> convection(const std::string& text) {
   LinesOutput output;
-  WinterConvectionProcessor processor({}, &output, nullptr, "");
+  FixedWidthLines lines(kWinterConvectionShape, output);
+  WinterConvectionProcessor processor({}, {&lines, nullptr, ""});
   RecordedProgress progress;
   EXPECT_EQ(runFreeForm(text, processor, progress).end, RunEnd::finished);
   return output.lines;

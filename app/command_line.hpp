@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "batch/station_command.hpp"
+#include "ui/settings.hpp"
+
+namespace ondrava::app {
+
+// No arguments: the interactive program.
+struct InteractiveCommand {};
+struct HelpCommand {};
+struct VersionCommand {};
+struct UsageError {
+  std::string message;
+};
+
+using Command = std::variant<InteractiveCommand, HelpCommand, VersionCommand, batch::StationCommand, UsageError>;
+
+// The arguments after the program's name, in the manner of Unix tools:
+// long options with "=" or a separate value, "-o FILE", "-" for standard
+// input or output, "--" ends the options. The settings give the defaults
+// of the formula choices, the layout and the level limit.
+Command parseCommandLine(std::span<const std::string_view> arguments, const ui::Settings& defaults);
+
+// What --help prints.
+std::string usageText(const ui::Settings& defaults);
+
+}  // namespace ondrava::app

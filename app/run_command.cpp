@@ -1,0 +1,29 @@
+#include "app/run_command.hpp"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "batch/exit_status.hpp"
+
+namespace ondrava::app {
+namespace {
+
+int printed(std::ostream& out) { return out ? batch::kProcessed : batch::kWriteFailure; }
+
+}  // namespace
+
+int runCommand(const Command& command, const ui::Settings& defaults) {
+  if (std::holds_alternative<HelpCommand>(command)) return printed(std::cout << usageText(defaults) << std::flush);
+  if (std::holds_alternative<VersionCommand>(command)) return printed(std::cout << "ondrava 2.13" << std::endl);
+  if (const auto* stations = std::get_if<batch::StationCommand>(&command)) {
+    batch::StationCommand localised = *stations;
+    localised.language = batch::messageLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    return batch::runStationCommand(localised, std::cerr);
+  }
+  if (const auto* error = std::get_if<UsageError>(&command)) {
+    std::cerr << "ondrava: " << error->message << "\nTry 'ondrava --help'.\n";
+  }
+  return batch::kUsageError;  // the interactive program is not a command to run here
+}
+
+}  // namespace ondrava::app

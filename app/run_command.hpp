@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/command_line.hpp"
+
+namespace ondrava::app {
+
+// Runs a command of the command line other than the interactive program;
+// returns the exit status.
+int runCommand(const Command& command, const ui::Settings& defaults);
+
+}  // namespace ondrava::app

@@ -1,0 +1,84 @@
+#include "batch/batch_messages.hpp"
+
+#include <cstring>
+#include <string_view>
+
+namespace ondrava::batch {
+namespace {
+
+bool isRussian(std::string_view name) { return name == "ru" || name.starts_with("ru_") || name.starts_with("ru."); }
+
+std::string quoted(const std::string& path) { return path == "-" ? "-" : "'" + path + "'"; }
+
+}  // namespace
+
+Language messageLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+  for (const char* name : {lcAll, lcMessages, lang}) {
+    if (name != nullptr && *name != '\0') return isRussian(name) ? Language::russian : Language::english;
+  }
+  return Language::english;
+}
+
+std::string BatchMessages::stationProcessed(int number) const {
+  return (russian_ ? "Станция " : "Station ") + std::to_string(number) + (russian_ ? " обработана." : " processed.");
+}
+
+std::string BatchMessages::stationNotProcessable(int number) const {
+  return russian_ ? "Станция " + std::to_string(number) + " не обработана: глубины не возрастают от поверхности."
+                  : "Station " + std::to_string(number) +
+                        " not processed: its levels do not go down from the surface one after the other.";
+}
+
+std::string BatchMessages::fileProcessed(int stations) const {
+  return russian_ ? "Файл обработан, станций: " + std::to_string(stations) + "."
+                  : "File processed: " + std::to_string(stations) + (stations == 1 ? " station." : " stations.");
+}
+
+std::string BatchMessages::readFailure(const std::string& input, const stations::ReadResult& read,
+                                       const stations::StationHeader& lastHeader, int maxLevels) const {
+  using stations::ReadProblem;
+  std::string what;
+  switch (read.problem) {
+    case ReadProblem::tooManyLevels:
+      what = russian_ ? "горизонтов больше, чем " + std::to_string(maxLevels)
+                      : "more levels than " + std::to_string(maxLevels) + " (--max-levels)";
+      break;
+    case ReadProblem::cutOff:
+      what = russian_ ? "файл кончается внутри станции" : "the file ends inside a station";
+      break;
+    case ReadProblem::secondFileMissing:
+      return russian_ ? "Второй входной файл не открывается." : "The second input file cannot be opened.";
+    case ReadProblem::unreadable:
+    case ReadProblem::none:
+      what = russian_ ? "значение не читается как число" : "a value that does not read as a number";
+      break;
+  }
+  const std::string station = std::to_string(lastHeader.number);
+  return russian_ ? "Ошибка чтения " + quoted(input) + ", строка " + std::to_string(read.line) + " (станция " +
+                        station + "): " + what + "."
+                  : "Read failure in " + quoted(input) + " at line " + std::to_string(read.line) + " (station " +
+                        station + "): " + what + ".";
+}
+
+std::string BatchMessages::writeFailure(const std::string& output, int error) const {
+  return (russian_ ? "Ошибка записи " : "Write failure in ") + quoted(output) + ": " + std::strerror(error) + ".";
+}
+
+std::string BatchMessages::cannotOpen(const std::string& input, int error) const {
+  return (russian_ ? "Не открывается " : "Cannot open ") + quoted(input) + ": " + std::strerror(error) + ".";
+}
+
+std::string BatchMessages::cannotCreate(const std::string& output, int error) const {
+  return (russian_ ? "Не создается " : "Cannot create ") + quoted(output) + ": " + std::strerror(error) + ".";
+}
+
+std::string BatchMessages::outputIsInput(const std::string& output) const {
+  return russian_ ? "Выходной файл " + quoted(output) + " совпадает с входным."
+                  : "The output " + quoted(output) + " is an input file; it would be destroyed.";
+}
+
+std::string BatchMessages::outOfMemory() const {
+  return russian_ ? "Не хватает оперативной памяти." : "Not enough memory for the station table.";
+}
+
+}  // namespace ondrava::batch

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "stations/station.hpp"
+#include "stations/station_reader.hpp"
+
+namespace ondrava::batch {
+
+enum class Language { english, russian };
+
+// The language of messages by the POSIX order of precedence: LC_ALL, then
+// LC_MESSAGES, then LANG, the first that is set and not empty; Russian for
+// "ru" and "ru_RU..." , English for everything else. Arguments may be null.
+Language messageLanguage(const char* lcAll, const char* lcMessages, const char* lang);
+
+// The messages of a command-line run, one line each (UTF-8, without the
+// line end).
+class BatchMessages {
+ public:
+  explicit BatchMessages(Language language) : russian_(language == Language::russian) {}
+
+  std::string stationProcessed(int number) const;
+  std::string stationNotProcessable(int number) const;
+  std::string fileProcessed(int stations) const;
+  std::string readFailure(const std::string& input, const stations::ReadResult& read,
+                          const stations::StationHeader& lastHeader, int maxLevels) const;
+  std::string writeFailure(const std::string& output, int error) const;
+  std::string cannotOpen(const std::string& input, int error) const;
+  std::string cannotCreate(const std::string& output, int error) const;
+  std::string outputIsInput(const std::string& output) const;
+  std::string outOfMemory() const;
+
+ private:
+  bool russian_;
+};
+
+}  // namespace ondrava::batch

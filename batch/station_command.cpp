@@ -1,0 +1,132 @@
+#include "batch/station_command.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <optional>
+
+#include "batch/exit_status.hpp"
+#include "stations/station_files.hpp"
+#include "stations/station_processors.hpp"
+#include "stations/station_run.hpp"
+#include "stations/table_lines.hpp"
+#include "text/locale_encoding.hpp"
+#include "text/same_file.hpp"
+
+namespace ondrava::batch {
+namespace {
+
+using stations::StationLayout;
+
+class MessageProgress final : public stations::RunProgress {
+ public:
+  MessageProgress(const BatchMessages& say, std::ostream& out, bool quiet) : say_(say), out_(out), quiet_(quiet) {}
+  void stationRead(const stations::StationHeader&) override {}
+  void stationProcessed(const stations::StationHeader& header) override {
+    if (!quiet_) out_ << say_.stationProcessed(header.number) << '\n';
+  }
+  void stationNotProcessable(const stations::StationHeader& header) override {
+    out_ << say_.stationNotProcessable(header.number) << '\n';
+  }
+
+ private:
+  const BatchMessages& say_;
+  std::ostream& out_;
+  bool quiet_;
+};
+
+// The grid files are named after file II as the screen names it, in code page 866.
+std::string gridInputName(const std::string& path) {
+  return text::CharsetConverter("CP866", text::localeCodeset()).convert(path).value_or(path);
+}
+
+bool overwritesAnInput(const StationCommand& command) {
+  if (command.output == "-") return false;
+  return (command.input != "-" && text::isSameFile(command.output, command.input)) ||
+         (!command.secondFile.empty() && text::isSameFile(command.output, command.secondFile));
+}
+
+}  // namespace
+
+int runStationCommand(const StationCommand& command, std::ostream& messages) {
+  const BatchMessages say(command.language);
+  const bool grids = command.layout == StationLayout::pairedGrids;
+  std::ifstream file;
+  std::istream* input = &std::cin;
+  if (command.input != "-") {
+    file.open(command.input, std::ios::binary);
+    if (!file) {
+      messages << say.cannotOpen(command.input, errno) << '\n';
+      return kReadFailure;
+    }
+    input = &file;
+  }
+  if (overwritesAnInput(command)) {
+    messages << say.outputIsInput(command.output) << '\n';
+    return kUsageError;
+  }
+  std::optional<stations::TableFile> table;
+  std::unique_ptr<stations::TableLines> lines;
+  if (!grids) {
+    if (command.output == "-") {
+      table.emplace(STDOUT_FILENO);
+    } else {
+      table.emplace(command.output);
+    }
+    if (!table->isOpen()) {
+      messages << say.cannotCreate(command.output, table->error()) << '\n';
+      return kWriteFailure;
+    }
+    if (command.csv) {
+      lines = std::make_unique<stations::CsvLines>(stations::tableShape(command.mode), *table);
+    } else {
+      lines = std::make_unique<stations::FixedWidthLines>(stations::tableShape(command.mode), *table);
+    }
+  }
+  std::optional<stations::StationTable> levels;
+  try {
+    levels.emplace(command.maxLevels);
+  } catch (const std::bad_alloc&) {
+    messages << say.outOfMemory() << '\n';
+    return kReadFailure;
+  }
+
+  stations::ProcessingOptions options;
+  options.layout = command.layout;
+  options.depthOrPressure = command.depthOrPressure;
+  options.lapseRateFormula = command.lapseRateFormula;
+  options.soundSpeedFormula = command.soundSpeedFormula;
+  stations::GridFileAppender gridFiles;
+  const auto reader = stations::makeStationReader(command.layout, *input, [&]() -> std::unique_ptr<std::istream> {
+    auto second = std::make_unique<std::ifstream>(command.secondFile, std::ios::binary);
+    if (!*second) return nullptr;
+    return second;
+  });
+  const auto processor = stations::makeStationProcessor(command.mode, options,
+                                                        {lines.get(), &gridFiles, gridInputName(command.secondFile)});
+  stations::StationSession session;
+  MessageProgress progress(say, messages, command.quiet);
+  stations::RunResult result = stations::runStations(*reader, *processor, session, *levels, progress);
+  if (table && !table->close() && result.end != stations::RunEnd::readFailure) {
+    result.end = stations::RunEnd::writeFailure;
+  }
+  switch (result.end) {
+    case stations::RunEnd::finished:
+      if (!command.quiet) messages << say.fileProcessed(result.stations) << '\n';
+      return kProcessed;
+    case stations::RunEnd::writeFailure:
+      messages << say.writeFailure(grids ? std::string("grid files") : command.output, table ? table->error() : EIO)
+               << '\n';
+      return kWriteFailure;
+    case stations::RunEnd::readFailure:
+      break;
+  }
+  messages << say.readFailure(command.input, result.read, session.header, command.maxLevels) << '\n';
+  return kReadFailure;
+}
+
+}  // namespace ondrava::batch

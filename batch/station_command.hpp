@@ -1,0 +1,34 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "batch/batch_messages.hpp"
+#include "stations/station.hpp"
+#include "stations/station_processor.hpp"
+
+namespace ondrava::batch {
+
+// One file of stations through a processor, from the command line. Paths
+// are in the locale's encoding; "-" is standard input or output.
+struct StationCommand {
+  stations::RunMode mode = stations::RunMode::tableI;
+  stations::DepthOrPressure depthOrPressure = stations::DepthOrPressure::depth;
+  stations::StationLayout layout = stations::StationLayout::freeForm;
+  std::string input = "-";
+  std::string secondFile;  // file II of the paired grids
+  std::string output = "-";
+  bool csv = false;
+  bool quiet = false;
+  int lapseRateFormula = 1;
+  int soundSpeedFormula = 1;
+  int maxLevels = 500;
+  Language language = Language::english;
+};
+
+// Runs the command, writing its messages to `messages`; returns the exit
+// status. What was written before a failure stays written; nothing is
+// reported as processed that was not.
+int runStationCommand(const StationCommand& command, std::ostream& messages);
+
+}  // namespace ondrava::batch

@@ -1,0 +1,111 @@
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/built_in_settings.hpp"
+
+namespace ondrava::app {
+namespace {
+
+using stations::DepthOrPressure;
+using stations::RunMode;
+using stations::StationLayout;
+
+Command parse(const std::vector<std::string_view>& arguments) { return parseCommandLine(arguments, kSettings); }
+
+TEST(CommandLine, CommandsWithoutStations) {
+  EXPECT_TRUE(std::holds_alternative<InteractiveCommand>(parse({})));
+  EXPECT_TRUE(std::holds_alternative<HelpCommand>(parse({"--help"})));
+  EXPECT_TRUE(std::holds_alternative<HelpCommand>(parse({"-h"})));
+  EXPECT_TRUE(std::holds_alternative<VersionCommand>(parse({"--version"})));
+}
+
+TEST(CommandLine, StationCommands) {
+  const auto stations = [](const std::vector<std::string_view>& arguments) {
+    const Command command = parse(arguments);
+    EXPECT_TRUE(std::holds_alternative<batch::StationCommand>(command))
+        << (std::holds_alternative<UsageError>(command) ? std::get<UsageError>(command).message : "");
+    return std::holds_alternative<batch::StationCommand>(command) ? std::get<batch::StationCommand>(command)
+                                                                  : batch::StationCommand{};
+  };
+  const auto plain = stations({"stations", "I", "--depths", "in.txt"});
+  EXPECT_EQ(plain.mode, RunMode::tableI);
+  EXPECT_EQ(plain.depthOrPressure, DepthOrPressure::depth);
+  EXPECT_EQ(plain.input, "in.txt");
+  EXPECT_EQ(plain.output, "-");
+  EXPECT_EQ(plain.layout, static_cast<StationLayout>(kSettings.stationFormat));
+  EXPECT_EQ(plain.lapseRateFormula, kSettings.lapseRateFormula);
+  EXPECT_EQ(plain.soundSpeedFormula, kSettings.soundSpeedFormula);
+  EXPECT_EQ(plain.maxLevels, kSettings.maxLevels);
+  EXPECT_FALSE(plain.csv || plain.quiet);
+
+  const auto full = stations({"stations", "--pressures", "-o", "out.csv", "convection", "--csv", "-q",
+                              "--lapse-rate=eos", "--sound-speed", "wilson", "--max-levels=20", "--layout", "2", "-"});
+  EXPECT_EQ(full.mode, RunMode::winterConvection);
+  EXPECT_EQ(full.depthOrPressure, DepthOrPressure::pressure);
+  EXPECT_EQ(full.input, "-");
+  EXPECT_EQ(full.output, "out.csv");
+  EXPECT_TRUE(full.csv && full.quiet);
+  EXPECT_EQ(full.lapseRateFormula, 2);
+  EXPECT_EQ(full.soundSpeedFormula, 2);
+  EXPECT_EQ(full.maxLevels, 20);
+  EXPECT_EQ(full.layout, StationLayout::blocks);
+
+  const auto grids = stations({"stations", "II", "--depths", "--layout=3", "--file2", "sgrid.txt", "tgrid.txt"});
+  EXPECT_EQ(grids.layout, StationLayout::pairedGrids);
+  EXPECT_EQ(grids.secondFile, "sgrid.txt");
+  EXPECT_EQ(grids.mode, RunMode::tableII);
+
+  EXPECT_EQ(stations({"stations", "I", "--depths", "--", "-o"}).input, "-o");  // a file named -o
+}
+
+TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"process"}, "unknown command or option 'process'"},
+      {{"--help", "x"}, "--help takes nothing more"},
+      {{"stations"}, "stations needs a mode"},
+      {{"stations", "III", "--depths", "a"}, "unknown mode 'III'"},
+      {{"stations", "I", "a"}, "--depths or --pressures"},
+      {{"stations", "I", "--depths", "--pressures", "a"}, "exclude each other"},
+      {{"stations", "I", "--depths"}, "needs an input file"},
+      {{"stations", "I", "--depths", "a", "b"}, "more than one input file ('b')"},
+      {{"stations", "I", "--depths", "a", "-o"}, "-o needs a file name"},
+      {{"stations", "I", "--depths", "--layout", "5", "a"}, "--layout takes 1, 2, 3 or 4"},
+      {{"stations", "I", "--depths", "--layout=1.5", "a"}, "--layout takes"},
+      {{"stations", "I", "--depths", "--max-levels", "0", "a"}, "--max-levels takes"},
+      {{"stations", "I", "--depths", "--max-levels", "1e9", "a"}, "--max-levels takes"},
+      {{"stations", "I", "--depths", "--lapse-rate", "fast", "a"}, "--lapse-rate takes bryden or eos"},
+      {{"stations", "I", "--depths", "--sound-speed", "", "a"}, "--sound-speed takes"},
+      {{"stations", "I", "--depths", "--csv=yes", "a"}, "--csv takes no value"},
+      {{"stations", "I", "--depths", "--verbose", "a"}, "unknown option '--verbose'"},
+      {{"stations", "I", "--depths", "--layout", "3", "a"}, "layout 3 needs its second file"},
+      {{"stations", "I", "--depths", "--file2", "b", "a"}, "--file2 belongs to layout 3 only"},
+      {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "a", "-o", "t"}, "no -o or --csv"},
+      {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "-"}, "give it by name"},
+  };
+  for (const Case& c : cases) {
+    const Command command = parse(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(command)) << c.message;
+    EXPECT_NE(std::get<UsageError>(command).message.find(c.message), std::string::npos)
+        << std::get<UsageError>(command).message;
+  }
+}
+
+TEST(CommandLine, HelpNamesEveryOption) {
+  const std::string help = usageText(kSettings);
+  for (const char* option : {"--depths", "--pressures", "--layout", "--file2", "--csv", "--quiet", "--lapse-rate",
+                             "--sound-speed", "--max-levels", "--output", "--version", "Exit status"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+  EXPECT_NE(help.find("(default " + std::to_string(kSettings.maxLevels) + ")"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ondrava::app

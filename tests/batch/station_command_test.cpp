@@ -1,0 +1,142 @@
+#include "batch/station_command.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "batch/exit_status.hpp"
+#include "tests/stations/station_fixture.hpp"
+
+namespace ondrava::batch {
+namespace {
+
+namespace fs = std::filesystem;
+using stations::readFile;
+using stations::stationData;
+
+class StationCommandTest : public ::testing::Test {
+ protected:
+  StationCommandTest() {
+    folder_ = fs::temp_directory_path() / ("ondrava-batch-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  ~StationCommandTest() override { fs::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
+  }
+
+  int run(StationCommand command) {
+    messages.str("");
+    return runStationCommand(command, messages);
+  }
+
+  StationCommand tableOf(const std::string& input, const std::string& output) const {
+    StationCommand command;
+    command.input = input;
+    command.output = output;
+    return command;
+  }
+
+  std::ostringstream messages;
+  fs::path folder_;
+};
+
+TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
+  const std::string good = stationData("free_form.txt");
+  const std::string unreadable = write("bad.txt", "7 10.0 20.0 2\n0 10 35\n10 x1 35\n");
+  struct Case {
+    std::string input, output;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {good, path("t.txt"), kProcessed, "Station 1 processed.\nStation 2 processed.\nFile processed: 2 stations.\n"},
+      {path("missing.txt"), path("t.txt"), kReadFailure,
+       "Cannot open '" + path("missing.txt") + "': No such file or directory.\n"},
+      {unreadable, path("t.txt"), kReadFailure,
+       "Read failure in '" + unreadable + "' at line 3 (station 7): a value that does not read as a number.\n"},
+      {good, "/dev/full", kWriteFailure,
+       "Station 1 processed.\nStation 2 processed.\nWrite failure in '/dev/full': No space left on device.\n"},
+      {good, path("no/such/folder/t.txt"), kWriteFailure,
+       "Cannot create '" + path("no/such/folder/t.txt") + "': No such file or directory.\n"},
+      {unreadable, unreadable, kUsageError,
+       "The output '" + unreadable + "' is an input file; it would be destroyed.\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(tableOf(c.input, c.output)), c.status) << c.input << " -> " << c.output;
+    EXPECT_EQ(messages.str(), c.message);
+  }
+  EXPECT_EQ(readFile(unreadable), "7 10.0 20.0 2\n0 10 35\n10 x1 35\n");  // the refused output left its input alone
+}
+
+TEST_F(StationCommandTest, QuietAndRussian) {
+  StationCommand command = tableOf(stationData("free_form.txt"), path("t.txt"));
+  command.quiet = true;
+  EXPECT_EQ(run(command), kProcessed);
+  EXPECT_EQ(messages.str(), "");
+  command.quiet = false;
+  command.language = Language::russian;
+  EXPECT_EQ(run(command), kProcessed);
+  EXPECT_EQ(messages.str(), "Станция 1 обработана.\nСтанция 2 обработана.\nФайл обработан, станций: 2.\n");
+  EXPECT_EQ(messageLanguage(nullptr, "", "ru_RU.UTF-8"), Language::russian);
+  EXPECT_EQ(messageLanguage("C", nullptr, "ru_RU.UTF-8"), Language::english);  // LC_ALL decides
+  EXPECT_EQ(messageLanguage("", "ru", "en_GB.UTF-8"), Language::russian);
+  EXPECT_EQ(messageLanguage(nullptr, nullptr, "rue"), Language::english);
+}
+
+std::vector<std::string> split(const std::string& line, char separator) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string field; std::getline(in, field, separator);) fields.push_back(field);
+  if (!line.empty() && line.back() == separator) fields.emplace_back();
+  return fields;
+}
+
+// The CSV holds the table's values unrounded: each reads back to the
+// value the fixed table prints, to its printed digits.
+TEST_F(StationCommandTest, CsvRowsCarryTheTableValues) {
+  StationCommand command = tableOf(stationData("endeavor88-st61.txt"), path("t.txt"));
+  command.depthOrPressure = stations::DepthOrPressure::pressure;
+  ASSERT_EQ(run(command), kProcessed);
+  command.output = path("t.csv");
+  command.csv = true;
+  ASSERT_EQ(run(command), kProcessed);
+  std::istringstream table(readFile(path("t.txt"))), csv(readFile(path("t.csv")));
+  std::string header, row, line;
+  std::getline(csv, header);
+  EXPECT_EQ(header,
+            "station,latitude_deg,longitude_deg,pressure_dbar,depth_m,temperature_C,salinity_psu,"
+            "potential_temperature_C,potential_density_anomaly_kg_m3,density_anomaly_kg_m3,"
+            "conventional_specific_volume_1e-6_m3_kg,specific_volume_anomaly_m3_kg,sound_speed_m_s,"
+            "heat_capacity_J_kg_C");
+  std::getline(table, line);  // the station line
+  constexpr int kDecimals[] = {1, 1, 3, 3, 3, 3, 3, 3, 10, 1, 1};
+  int rows = 0;
+  while (std::getline(csv, row)) {
+    ASSERT_TRUE(std::getline(table, line));
+    const auto fields = split(row, ',');
+    ASSERT_EQ(fields.size(), 14u) << row;
+    EXPECT_EQ(fields[0], "61");
+    EXPECT_EQ(fields[1], "36.667164");  // 36°40.03'
+    EXPECT_EQ(fields[2], "-70.99317");  // -70°59.59'
+    for (int j = 0; j < 11; ++j) {
+      const double value = std::stod(fields[3 + j]);
+      const double printed = std::stod(line.substr(7 * j, 7)) * (j == 8 ? 1e-8 : 1.0);
+      EXPECT_NEAR(value, printed, 0.5 * std::pow(10.0, -kDecimals[j]) * 1.0001) << row << " column " << j + 1;
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, 31);
+  EXPECT_FALSE(std::getline(table, line));
+}
+
+}  // namespace
+}  // namespace ondrava::batch
