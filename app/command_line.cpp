@@ -176,6 +176,12 @@ Command parseCommandLine(std::span<const std::string_view> arguments, const ui::
   const bool alone = arguments.size() == 1;
   if (first == "--help" || first == "-h") return alone ? Command(HelpCommand{}) : error("--help takes nothing more");
   if (first == "--version") return alone ? Command(VersionCommand{}) : error("--version takes nothing more");
+  if (first == "--journal" || first.starts_with("--journal=")) {
+    const std::string_view file = first == "--journal" ? (alone ? "" : arguments[1]) : first.substr(10);
+    if (file.empty()) return error("--journal needs a file name");
+    if (arguments.size() > (first == "--journal" ? 2u : 1u)) return error("--journal takes only its file name");
+    return InteractiveCommand{std::string(file)};
+  }
   if (first == "stations") {
     Arguments rest(arguments.subspan(1));
     return parseStations(rest, defaults);
@@ -188,6 +194,8 @@ std::string usageText(const ui::Settings& defaults) {
   ondrava                  the interactive program (80 x 25 terminal)
   ondrava --help           this text
   ondrava --version        the version
+  ondrava --journal FILE   the interactive program, appending every result
+                           it shows to FILE (UTF-8) with the item and the time
   ondrava stations MODE (--depths | --pressures) [OPTIONS] INPUT [-o OUTPUT]
                            process a file of hydrographic stations into a table
 

@@ -10,8 +10,10 @@
 
 namespace ondrava::app {
 
-// No arguments: the interactive program.
-struct InteractiveCommand {};
+// The interactive program, without arguments or with --journal FILE.
+struct InteractiveCommand {
+  std::string journal;  // where the results shown are appended too; empty for none
+};
 struct HelpCommand {};
 struct VersionCommand {};
 struct UsageError {

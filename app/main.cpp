@@ -1,6 +1,8 @@
 #include <clocale>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "app/built_in_settings.hpp"
 #include "app/child_process.hpp"
 #include "app/command_line.hpp"
+#include "app/file_journal.hpp"
 #include "app/program.hpp"
 #include "app/run_command.hpp"
 #include "console/console.hpp"
@@ -22,6 +25,16 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);  // standard input may be a whole archive
     return app::runCommand(command, app::kSettings);
   }
+  const std::string& journalPath = std::get<app::InteractiveCommand>(command).journal;
+  std::optional<app::FileJournal> journal;
+  std::string journalNotice;
+  if (!journalPath.empty()) {
+    journal.emplace(journalPath);
+    if (journal->openError() != 0) {
+      journalNotice = "Журнал " + journalPath + " не пишется: " + std::strerror(journal->openError()) + ".";
+      journal.reset();
+    }
+  }
   app::writeBanner(std::cout);
   ui::ProgramExit end{0, false};
   try {
@@ -29,7 +42,9 @@ int main(int argc, char** argv) {
     console::CursesTerminal terminal;
     app::PosixChildProcesses children;
     app::Program program(console, terminal, children);
-    program.setStartupNotice(terminal.startupNotice());
+    program.addStartupNotice(terminal.startupNotice());
+    program.addStartupNotice(journalNotice);
+    if (journal) program.setJournal(&*journal);
     program.run();
   } catch (const ui::ProgramExit& exit) {
     end = exit;

@@ -63,10 +63,8 @@ void Program::drawMainScreen() {
 void Program::run() {
   startState_ = ui::saveVideoState(screen_);
   drawMainScreen();
-  if (!startupNotice_.empty()) {
-    screen_.messageLines.set(1, text::toCp866(startupNotice_));
-    ui::showMessages(screen_, screen_.layout.resultsWindow, 1, false, false);
-  }
+  if (startupNotices_.count() > 0)
+    ui::showMessages(screen_, screen_.layout.resultsWindow, startupNotices_, false, false);
   ui::showHelp(screen_, screen_.layout.helpWindow, text::toCp866("Информация"));
   ui::MenuKeys keys;
   keys.calculatorPanel = true;
@@ -98,7 +96,7 @@ void Program::exitProgram(ui::Screen& screen) {
 
 void Program::runExternal(ui::Screen& screen, int scanCode) { app::runExternal(screen, scanCode, children_); }
 
-void Program::runCalculator(ui::Screen&) {}
+void Program::runCalculator(ui::Screen& screen) { calculator::runCalculator(screen, calculator_); }
 
 void Program::showCalculatorPanel(ui::Screen& screen) {
   const auto& window = screen.layout.calculatorPanelWindow;

@@ -7,7 +7,9 @@
 
 #include "app/built_in_settings.hpp"
 #include "app/child_process.hpp"
+#include "calculator/calculator.hpp"
 #include "stations/station.hpp"
+#include "text/cp866.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
 
@@ -30,8 +32,13 @@ class Program final : public ui::HotKeys {
           const ui::Settings& settings = kSettings);
 
   // A line (UTF-8) shown in the results window once the main screen is up;
-  // empty for none.
-  void setStartupNotice(std::string utf8) { startupNotice_ = std::move(utf8); }
+  // an empty one is left out.
+  void addStartupNotice(const std::string& utf8) {
+    if (!utf8.empty()) startupNotices_.add(text::toCp866(utf8));
+  }
+
+  // Every result block shown is kept there too.
+  void setJournal(ui::ResultJournal* journal) { screen_.journal = journal; }
 
   [[noreturn]] void run();
 
@@ -60,7 +67,9 @@ class Program final : public ui::HotKeys {
   std::array<ui::MenuItem, 4> mainTexts_;
   ui::Window startState_;
   ui::Menu mainMenu_;
-  std::string startupNotice_;
+  // Its memory, angle mode and highlighted key last for the whole run.
+  calculator::Calculator calculator_;
+  ui::ResultLines startupNotices_;
 };
 
 }  // namespace ondrava::app

@@ -16,7 +16,7 @@ struct Overloaded : Actions... {
 void runOceanologyItem(ui::Screen& screen, const Item& item, stations::StationSession& stationSession) {
   std::visit(Overloaded{
                  [&](const SingleValueItem& single) { runSingleValueItem(screen, single, item.text); },
-                 [&](const MixingDialogue&) { runMixingItem(screen); },
+                 [&](const MixingDialogue&) { runMixingItem(screen, item.text); },
                  // Station processing runs file after file until one of its
                  // prompts is left with Esc.
                  [&](const StationRun& run) {

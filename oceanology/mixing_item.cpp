@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "seawater/mixing.hpp"
 #include "text/result_line.hpp"
@@ -21,7 +23,7 @@ void show(ui::Screen& screen, const ResultLines& lines, bool beepFirst = false) 
 
 }  // namespace
 
-void runMixingItem(ui::Screen& screen) {
+void runMixingItem(ui::Screen& screen, const ui::MenuItem& itemText) {
   // The tables bound the count whatever the settings say.
   const int masses = std::clamp(screen.settings.mixingWaterMassCount, 1, kMostWaterMasses);
   Masses temperatures{};
@@ -51,9 +53,19 @@ void runMixingItem(ui::Screen& screen) {
       show(screen, ResultLines().add(text::toCp866("Ошибка ввода.")), true);
       continue;
     }
-    show(screen, ResultLines()
-                     .add(ResultLine().text("Сжатие при смешении (м^3/кг)    = ").e(12, 6, compression))
-                     .add(ResultLine().text("Уплотнение при смешении (кг/м^3)= ").f(7, 3, densification)));
+    const ResultLines results =
+        ResultLines()
+            .add(ResultLine().text("Сжатие при смешении (м^3/кг)    = ").e(12, 6, compression))
+            .add(ResultLine().text("Уплотнение при смешении (кг/м^3)= ").f(7, 3, densification));
+    show(screen, results);
+    if (screen.journal != nullptr) {
+      // The block names the water masses and the shares it came from.
+      std::vector<ui::MessageLine> block;
+      for (const ResultLines* part : std::initializer_list<const ResultLines*>{&typed, &shares, &results}) {
+        block.insert(block.end(), part->lines().begin(), part->lines().end());
+      }
+      screen.journal->record(itemText.trimmed(), block);
+    }
   }
 }
 

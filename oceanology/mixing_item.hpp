@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/drawing.hpp"
 #include "ui/screen.hpp"
 
 namespace ondrava::oceanology {
@@ -9,7 +10,8 @@ inline constexpr int kMostWaterMasses = 10;
 
 // "Уплотнение при смешении": temperatures and salinities of the water
 // masses once, then their proportions again and again until Esc. The count
-// and the mode of the proportions come from the settings.
-void runMixingItem(ui::Screen& screen);
+// and the mode of the proportions come from the settings; the item's text
+// names its results in the journal.
+void runMixingItem(ui::Screen& screen, const ui::MenuItem& itemText);
 
 }  // namespace ondrava::oceanology

@@ -32,7 +32,9 @@ void runSingleValueItem(ui::Screen& screen, const SingleValueItem& item, const u
   for (;;) {
     int countRead = 0;
     if (ui::inputNumbers(screen, prompt, item.fieldCount, x, countRead, acceptable) == ui::FormStatus::escaped) return;
-    ui::showMessages(screen, screen.layout.resultsWindow, item.compute(x, context), false, true);
+    const ui::ResultLines results = item.compute(x, context);
+    ui::showMessages(screen, screen.layout.resultsWindow, results, false, true);
+    if (screen.journal != nullptr) screen.journal->record(itemText.trimmed(), results.lines());
   }
 }
 

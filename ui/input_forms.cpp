@@ -130,4 +130,6 @@ FormStatus inputCalculatorNumber(Screen& screen, double previous, console::KeyPr
   }
 }
 
+bool startsCalculatorNumber(int character) { return isNumberCharacter(character); }
+
 }  // namespace ondrava::ui

@@ -13,6 +13,10 @@ namespace ondrava::ui {
 // How a form ended.
 enum class FormStatus { accepted, escaped };
 
+// The keys that start a number entry in the calculator: those a number is
+// typed with.
+bool startsCalculatorNumber(int character);
+
 // Values a caller refuses as if they were unreadable (a latitude beyond the
 // pole, say); empty accepts every number.
 using NumberCheck = std::function<bool(std::span<const float> values)>;

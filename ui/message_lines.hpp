@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "text/fixed_text.hpp"
@@ -35,6 +36,7 @@ class ResultLines {
   int count() const { return count_; }
   // Line i, 1-based.
   const MessageLine& line(int i) const { return lines_.at(i - 1); }
+  std::span<const MessageLine> lines() const { return std::span(lines_).first(static_cast<std::size_t>(count_)); }
 
  private:
   std::array<MessageLine, MessageLines::kCount> lines_{};

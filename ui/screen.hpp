@@ -6,6 +6,7 @@
 #include "console/terminal.hpp"
 #include "ui/hot_keys.hpp"
 #include "ui/message_lines.hpp"
+#include "ui/result_journal.hpp"
 #include "ui/settings.hpp"
 #include "ui/window.hpp"
 
@@ -27,6 +28,8 @@ struct Screen {
   MessageLines messageLines;
   // A key taken from the terminal by keyAvailable and not yet read.
   std::optional<KeyPress> pendingKey;
+  // Where the results shown are kept too; none unless the user asked.
+  ResultJournal* journal = nullptr;
 };
 
 }  // namespace ondrava::ui

@@ -110,6 +110,31 @@ TEST_F(ProgramTest, AfterTheCalculatorPanelTheScreenIsAsBefore) {
   EXPECT_EQ(console.memory().bytes(), plainConsole.memory().bytes());
 }
 
+TEST_F(ProgramTest, TheCalculatorKeepsItsMemoryForTheWholeRun) {
+  // In the Oceanology groups: F6, 5 into cell 1 under x═►M, Esc, and F6 again.
+  terminal.pressKeys({kEscape, kDown, kDown, kEnter, kDown, kF6, kDown, kDown, kDown, kDown, kDown, kLeft});
+  terminal.type("5");
+  terminal.pressKeys({kEnter, kEscape, kF6});
+  EXPECT_EQ(run(), -1);
+  EXPECT_EQ(row(8, 1, 28), "║  C  ▌ CX ▌ CMn▌ RAD▌ DEG ║");
+  EXPECT_EQ(row(20, 1, 28), "║M 1=  5.0000000000000     ║");
+}
+
+TEST_F(ProgramTest, AfterTheCalculatorTheSubmenuIsAsBefore) {
+  terminal.pressKeys({kEscape, kDown, kDown, kEnter, kDown, kF6, {0, '2'}, kEnter, kEscape});
+  EXPECT_EQ(run(), -1);
+  console::Console plainConsole;
+  console::ScriptedTerminal plainTerminal;
+  Program plain{plainConsole, plainTerminal, children};
+  plainTerminal.pressKeys({kEscape, kDown, kDown, kEnter, kDown});
+  try {
+    plain.run();
+  } catch (const console::ScriptExhausted&) {
+  }
+  EXPECT_EQ(console.memory().bytes(), plainConsole.memory().bytes());
+  EXPECT_EQ(attribute(4, 2), makeAttribute(15, 1));
+}
+
 TEST_F(ProgramTest, EscapeAndAltQEndTheRunWithTheFarewell) {
   for (const auto lastKey : {kEscape, kAltQ}) {
     console::Console endingConsole;
@@ -156,7 +181,7 @@ TEST_F(ProgramTest, AfterAnItemTheMainMenuKeepsItsHighlight) {
 }
 
 TEST_F(ProgramTest, AStartupNoticeGoesIntoTheResultsWindow) {
-  program.setStartupNotice("Locale ANSI_X3.4-1968 is not UTF-8.");
+  program.addStartupNotice("Locale ANSI_X3.4-1968 is not UTF-8.");
   terminal.pressKey(kEscape);
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(row(20, 30, 79), "Locale ANSI_X3.4-1968 is not UTF-8.");

@@ -5,27 +5,16 @@
 #include <cstdint>
 
 #include "console/scripted_terminal.hpp"
+#include "tests/fuzz/no_hot_keys.hpp"
 #include "text/fixed_text.hpp"
 #include "ui/input_forms.hpp"
-
-namespace {
-
-class NoHotKeys final : public ondrava::ui::HotKeys {
- public:
-  [[noreturn]] void exitProgram(ondrava::ui::Screen&) override { throw ondrava::ui::ProgramExit{}; }
-  void runExternal(ondrava::ui::Screen&, int) override {}
-  void runCalculator(ondrava::ui::Screen&) override {}
-  void showCalculatorPanel(ondrava::ui::Screen&) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ondrava;
   if (size == 0) return 0;
   console::Console console;
   console::ScriptedTerminal terminal;
-  NoHotKeys hotKeys;
+  fuzz::NoHotKeys hotKeys;
   const ui::Settings settings{};  // the forms read none of them
   ui::Screen screen(console, terminal, hotKeys, settings);
   // Pairs of bytes are keys: an odd first byte makes an extended key.

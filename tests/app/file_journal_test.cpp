@@ -1,0 +1,68 @@
+#include "app/file_journal.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/program.hpp"
+#include "console/scripted_terminal.hpp"
+#include "tests/app/recording_children.hpp"
+
+namespace ondrava::app {
+namespace {
+
+using namespace console::keys;
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Two densities computed through the menus, then Esc: two blocks, each
+// under the time and the item's name, the echo and result lines in UTF-8.
+TEST(FileJournal, KeepsEveryResultShown) {
+  const fs::path path = fs::temp_directory_path() / ("ondrava-journal-" + std::to_string(::getpid()) + ".txt");
+  fs::remove(path);
+  {
+    console::Console console;
+    console::ScriptedTerminal terminal;
+    testing::RecordingChildren children;
+    Program program{console, terminal, children};
+    FileJournal journal(path.string());
+    ASSERT_EQ(journal.openError(), 0);
+    program.setJournal(&journal);
+    terminal.pressKeys(
+        {kEscape, kDown, kDown, kEnter, kDown, kDown, kDown, kDown, kDown, kEnter, kDown, kDown, kDown, kDown, kEnter});
+    terminal.type("0 10 35");
+    terminal.pressKey(kEnter);
+    terminal.type("0 20 35");
+    terminal.pressKeys({kEnter, kEscape});
+    try {
+      program.run();
+    } catch (const console::ScriptExhausted&) {
+    }
+  }
+  const std::regex expected(
+      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  Плотность\n"
+      "P=    0; T= 10.000; S= 35.000\nПлотность \\(кг/м\\^3\\):\nin situ═► 1026\\.952; аном\\.═►  26\\.952\n\n"
+      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  Плотность\n"
+      "P=    0; T= 20.000; S= 35.000\nПлотность \\(кг/м\\^3\\):\nin situ═► 1024\\.763; аном\\.═►  24\\.763\n\n");
+  const std::string journal = contents(path);
+  EXPECT_TRUE(std::regex_match(journal, expected)) << journal;
+  fs::remove(path);
+}
+
+TEST(FileJournal, AJournalThatCannotBeOpenedSaysWhy) {
+  const FileJournal journal("/nonexistent-folder/journal.txt");
+  EXPECT_EQ(journal.openError(), ENOENT);
+}
+
+}  // namespace
+}  // namespace ondrava::app

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "ui/message_lines.hpp"
+
+namespace ondrava::ui {
+
+// Keeps the result blocks the screen shows, when the user asked for a
+// journal of them.
+class ResultJournal {
+ public:
+  virtual ~ResultJournal() = default;
+  // The item's name and the lines of one result, in code page 866.
+  virtual void record(std::string_view itemName, std::span<const MessageLine> lines) = 0;
+};
+
+}  // namespace ondrava::ui
