@@ -61,6 +61,7 @@ void runExternal(ui::Screen& screen, int scanCode, ChildProcesses& children) {
     console.setTextColour(7);
     console.setCursor(1, 1);
     console.write(text::toCp866("Для возврата наберите команду Еxit."));
+    console.setCursor(2, 1);  // the shell's prompt on a line of its own
     console.setCursorShape(console::kBlockCursor);
     console.setVisualPage(kShellPage);
     screen.terminal.present(console);

@@ -1,4 +1,3 @@
-#include <clocale>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -14,11 +13,13 @@
 #include "app/program.hpp"
 #include "app/run_command.hpp"
 #include "console/console.hpp"
+#include "console/curses_signals.hpp"
 #include "console/curses_terminal.hpp"
+#include "text/locale_encoding.hpp"
 
 int main(int argc, char** argv) {
   using namespace ondrava;
-  std::setlocale(LC_ALL, "");
+  text::useEnvironmentLocale();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const app::Command command = app::parseCommandLine(arguments, app::kSettings);
   if (!std::holds_alternative<app::InteractiveCommand>(command)) {
@@ -36,10 +37,12 @@ int main(int argc, char** argv) {
     }
   }
   app::writeBanner(std::cout);
-  ui::ProgramExit end{0, false};
+  ui::ProgramExit end{0, 0};
+  bool screenCleared = false;
   try {
     console::Console console;
     console::CursesTerminal terminal;
+    screenCleared = !terminal.keepsUserScreen();
     app::PosixChildProcesses children;
     app::Program program(console, terminal, children);
     program.addStartupNotice(terminal.startupNotice());
@@ -53,6 +56,11 @@ int main(int argc, char** argv) {
     std::cerr << "ondrava: " << error.what() << '\n';
     return 1;
   }
-  if (!end.interrupted) std::cout << app::kClosingLine << std::endl;
+  // An interrupted run ends as the signal would have ended it.
+  if (end.signal != 0) console::endBySignal(end.signal);
+  // Where the program's screen was cleared away the banner comes back, as
+  // the user would see it above the closing line elsewhere.
+  if (screenCleared) app::writeBanner(std::cout);
+  app::writeClosingLine(std::cout);
   return end.status;
 }

@@ -9,6 +9,7 @@
 #include "mathematics/mathematics_menu.hpp"
 #include "oceanology/oceanology_menu.hpp"
 #include "text/cp866.hpp"
+#include "text/locale_encoding.hpp"
 #include "ui/drawing.hpp"
 #include "ui/help_viewer.hpp"
 #include "ui/key_codes.hpp"
@@ -17,13 +18,19 @@
 #include "units/unit_conversion_menu.hpp"
 
 namespace ondrava::app {
-namespace {}  // namespace
+namespace {
+
+std::string onUsersScreen(std::string_view utf8) { return text::toLocaleEncoding(text::toCp866(utf8)); }
+
+}  // namespace
 
 void writeBanner(std::ostream& out) {
-  out << "Ондрава 2.13: океанологические расчеты\n"
-      << "Экранная библиотека окон и меню, версия 2.13\n";
+  out << onUsersScreen("Ондрава 2.13: океанологические расчеты") << '\n'
+      << onUsersScreen("Экранная библиотека окон и меню, версия 2.13") << '\n';
   out.flush();
 }
+
+void writeClosingLine(std::ostream& out) { out << onUsersScreen(kClosingLine) << std::endl; }
 
 Program::Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children,
                  const ui::Settings& settings)
@@ -64,8 +71,10 @@ void Program::drawMainScreen() {
 void Program::run() {
   startState_ = ui::saveVideoState(screen_);
   drawMainScreen();
-  if (startupNotices_.count() > 0)
-    ui::showMessages(screen_, screen_.layout.resultsWindow, startupNotices_, false, false);
+  if (!startupNotice_.empty()) {
+    ui::selectWindow(screen_, screen_.layout.inputWindow);
+    screen_.console.write(text::toCp866(startupNotice_));
+  }
   ui::showHelp(screen_, screen_.layout.helpWindow, text::toCp866("Информация"));
   ui::MenuKeys keys;
   keys.calculatorPanel = true;
@@ -92,7 +101,7 @@ void Program::exitProgram(ui::Screen& screen) {
   console.write(text::toCp866(" Спасибо за работу! Good luck!"));
   ui::delayHundredths(screen, 120);
   ui::restoreVideoState(screen, startState_);
-  throw ui::ProgramExit{0, false};
+  throw ui::ProgramExit{0, 0};
 }
 
 void Program::runExternal(ui::Screen& screen, int scanCode) { app::runExternal(screen, scanCode, children_); }

@@ -9,17 +9,18 @@
 #include "app/child_process.hpp"
 #include "calculator/calculator.hpp"
 #include "stations/station.hpp"
-#include "text/cp866.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
 
 namespace ondrava::app {
 
-// Writes the two start-up banner lines to the user's own screen.
+// Writes the two start-up banner lines to the user's own screen, in the
+// locale's character set.
 void writeBanner(std::ostream& out);
 
 // The line printed on the user's screen after a normal end.
 inline constexpr const char* kClosingLine = "Нормальное завершение программы.";
+void writeClosingLine(std::ostream& out);
 
 // The whole run of the program on a console and a terminal: start-up, the
 // main menu loop and the exit sequence. The run ends by throwing
@@ -31,10 +32,13 @@ class Program final : public ui::HotKeys {
   Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children,
           const ui::Settings& settings = kSettings);
 
-  // A line (UTF-8) shown in the results window once the main screen is up;
-  // an empty one is left out.
+  // A line (UTF-8) shown in the input window from the start, where the
+  // information window leaves it visible; notices added later follow the
+  // earlier ones, and an empty one is left out.
   void addStartupNotice(const std::string& utf8) {
-    if (!utf8.empty()) startupNotices_.add(text::toCp866(utf8));
+    if (utf8.empty()) return;
+    if (!startupNotice_.empty()) startupNotice_ += "  ";
+    startupNotice_ += utf8;
   }
 
   // Every result block shown is kept there too.
@@ -69,7 +73,7 @@ class Program final : public ui::HotKeys {
   ui::Menu mainMenu_;
   // Its memory, angle mode and highlighted key last for the whole run.
   calculator::Calculator calculator_;
-  ui::ResultLines startupNotices_;
+  std::string startupNotice_;
 };
 
 }  // namespace ondrava::app

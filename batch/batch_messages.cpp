@@ -23,6 +23,12 @@ std::string BatchMessages::stationProcessed(int number) const {
   return (russian_ ? "Станция " : "Station ") + std::to_string(number) + (russian_ ? " обработана." : " processed.");
 }
 
+std::string BatchMessages::stationNotProcessable(int number) const {
+  return russian_ ? "Станция " + std::to_string(number) + " не обработана: глубины не возрастают от поверхности."
+                  : "Station " + std::to_string(number) +
+                        " not processed: its levels do not go down from the surface one after the other.";
+}
+
 std::string BatchMessages::fileProcessed(int stations) const {
   return russian_ ? "Файл обработан, станций: " + std::to_string(stations) + "."
                   : "File processed: " + std::to_string(stations) + (stations == 1 ? " station." : " stations.");
@@ -73,11 +79,6 @@ std::string BatchMessages::outputIsInput(const std::string& output) const {
 
 std::string BatchMessages::outOfMemory() const {
   return russian_ ? "Не хватает оперативной памяти." : "Not enough memory for the station table.";
-}
-
-std::string BatchMessages::modeNotYetBuilt() const {
-  return russian_ ? "Этот режим обработки еще не готов; пока есть только I."
-                  : "This mode is not built yet; only I is available for now.";
 }
 
 }  // namespace ondrava::batch

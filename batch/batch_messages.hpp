@@ -21,6 +21,7 @@ class BatchMessages {
   explicit BatchMessages(Language language) : russian_(language == Language::russian) {}
 
   std::string stationProcessed(int number) const;
+  std::string stationNotProcessable(int number) const;
   std::string fileProcessed(int stations) const;
   std::string readFailure(const std::string& input, const stations::ReadResult& read,
                           const stations::StationHeader& lastHeader, int maxLevels) const;
@@ -29,7 +30,6 @@ class BatchMessages {
   std::string cannotCreate(const std::string& output, int error) const;
   std::string outputIsInput(const std::string& output) const;
   std::string outOfMemory() const;
-  std::string modeNotYetBuilt() const;
 
  private:
   bool russian_;

@@ -11,9 +11,9 @@
 
 #include "batch/exit_status.hpp"
 #include "stations/station_files.hpp"
+#include "stations/station_processors.hpp"
 #include "stations/station_run.hpp"
 #include "stations/table_lines.hpp"
-#include "stations/table_one.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/same_file.hpp"
 
@@ -28,6 +28,9 @@ class MessageProgress final : public stations::RunProgress {
   void stationRead(const stations::StationHeader&) override {}
   void stationProcessed(const stations::StationHeader& header) override {
     if (!quiet_) out_ << say_.stationProcessed(header.number) << '\n';
+  }
+  void stationNotProcessable(const stations::StationHeader& header) override {
+    out_ << say_.stationNotProcessable(header.number) << '\n';
   }
 
  private:
@@ -51,10 +54,6 @@ bool overwritesAnInput(const StationCommand& command) {
 
 int runStationCommand(const StationCommand& command, std::ostream& messages) {
   const BatchMessages say(command.language);
-  if (command.mode != stations::RunMode::tableI) {
-    messages << say.modeNotYetBuilt() << '\n';
-    return kUsageError;
-  }
   const bool grids = command.layout == StationLayout::pairedGrids;
   std::ifstream file;
   std::istream* input = &std::cin;
@@ -83,9 +82,9 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
       return kWriteFailure;
     }
     if (command.csv) {
-      lines = std::make_unique<stations::CsvLines>(stations::kTableOneShape, *table);
+      lines = std::make_unique<stations::CsvLines>(stations::tableShape(command.mode), *table);
     } else {
-      lines = std::make_unique<stations::FixedWidthLines>(stations::kTableOneShape, *table);
+      lines = std::make_unique<stations::FixedWidthLines>(stations::tableShape(command.mode), *table);
     }
   }
   std::optional<stations::StationTable> levels;
@@ -107,10 +106,11 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
     if (!*second) return nullptr;
     return second;
   });
-  stations::TableOneProcessor processor(options, {lines.get(), &gridFiles, gridInputName(command.secondFile)});
+  const auto processor = stations::makeStationProcessor(command.mode, options,
+                                                        {lines.get(), &gridFiles, gridInputName(command.secondFile)});
   stations::StationSession session;
   MessageProgress progress(say, messages, command.quiet);
-  stations::RunResult result = stations::runStations(*reader, processor, session, *levels, progress);
+  stations::RunResult result = stations::runStations(*reader, *processor, session, *levels, progress);
   if (table && !table->close() && result.end != stations::RunEnd::readFailure) {
     result.end = stations::RunEnd::writeFailure;
   }

@@ -3,9 +3,10 @@
 namespace ondrava::console {
 
 // The ASCII stand-in for a glyph that the terminal's character set lacks:
-// frame lines as "-" and "|", their corners and joints as "+", shades and
-// blocks as "#", a few arrows and dots by their look, "?" for the rest (a
-// letter is never replaced by another one).
+// a Cyrillic letter by its Latin transliteration of one letter ("Настройка"
+// as "Nastrojka"), frame lines as "-" and "|", their corners and joints as
+// "+", shades and blocks as "#", a few arrows and dots by their look, "?"
+// for the rest.
 char asciiFallback(char32_t glyph);
 
 }  // namespace ondrava::console

@@ -7,6 +7,7 @@
 #include <array>
 #include <csignal>
 #include <stdexcept>
+#include <vector>
 
 #include "console/raw_write.hpp"
 #include "console/stderr_capture.hpp"
@@ -15,20 +16,33 @@ namespace ondrava::console {
 namespace {
 
 constexpr std::array kEndSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 constexpr std::array kJobSignals = {SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int kHandled = static_cast<int>(kEndSignals.size() + kCrashSignals.size() + kJobSignals.size());
+
+// Every other signal whose default action ends the process: the crashes,
+// and those another process or a limit sends (SIGPIPE, SIGXCPU of ulimit -t).
+std::vector<int> fatalSignals() {
+  std::vector<int> signals = {SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP,   SIGSYS,  SIGUSR1,
+                              SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO};
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  return signals;
+}
 
 const TerminalRestore* gRestore = nullptr;
 char gReset[512];
 volatile std::sig_atomic_t gResetLength = 0;
 int gWakePipe[2] = {-1, -1};
-volatile std::sig_atomic_t gEndRequested = 0;
+volatile std::sig_atomic_t gEndSignal = 0;
 volatile std::sig_atomic_t gStopRequested = 0;
 volatile std::sig_atomic_t gContinued = 0;
 volatile std::sig_atomic_t gResized = 0;
 volatile std::sig_atomic_t gSuspended = 0;
-struct sigaction gPrevious[kHandled];
+std::array<struct sigaction, NSIG> gPrevious{};
 
 void wake() {
   const char byte = 0;
@@ -43,20 +57,19 @@ void restoreTerminal() {
   flushCapturedStderr(gRestore->capturedStderr, gRestore->realStderr);
 }
 
-void dieBy(int signal) {
+[[noreturn]] void dieBy(int signal) {
   restoreTerminal();
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
+  endBySignal(signal);
 }
 
 void onEndSignal(int signal) {
   if (gSuspended && (signal == SIGINT || signal == SIGQUIT)) return;  // the keyboard's, meant for the child
-  if (gEndRequested) dieBy(signal);
-  gEndRequested = 1;
+  if (gEndSignal != 0) dieBy(signal);
+  gEndSignal = signal;
   wake();
 }
 
-void onCrashSignal(int signal) { dieBy(signal); }
+void onFatalSignal(int signal) { dieBy(signal); }
 
 void onJobSignal(int signal) {
   if (signal == SIGCONT) {
@@ -69,20 +82,20 @@ void onJobSignal(int signal) {
   wake();
 }
 
-template <std::size_t N>
-void install(const std::array<int, N>& signals, void (*handler)(int), int flags, int& slot) {
+template <typename Signals>
+void install(const Signals& signals, void (*handler)(int), int flags) {
   for (const int signal : signals) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = flags;
     sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, &gPrevious[slot++]);
+    sigaction(signal, &action, &gPrevious[static_cast<std::size_t>(signal)]);
   }
 }
 
-template <std::size_t N>
-void uninstall(const std::array<int, N>& signals, int& slot) {
-  for (const int signal : signals) sigaction(signal, &gPrevious[slot++], nullptr);
+template <typename Signals>
+void uninstall(const Signals& signals) {
+  for (const int signal : signals) sigaction(signal, &gPrevious[static_cast<std::size_t>(signal)], nullptr);
 }
 
 bool take(volatile std::sig_atomic_t& flag) {
@@ -93,25 +106,36 @@ bool take(volatile std::sig_atomic_t& flag) {
 
 }  // namespace
 
+void endBySignal(int signal) {
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  sigaction(signal, &standard, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  _exit(128 + signal);
+}
+
 TerminalSignals::TerminalSignals(TerminalRestore restore) : restore_(std::move(restore)) {
   if (gRestore != nullptr) throw std::logic_error("only one terminal may handle the signals");
   if (pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create the signal pipe");
   gRestore = &restore_;
-  for (volatile std::sig_atomic_t* flag : {&gEndRequested, &gStopRequested, &gContinued, &gResized, &gSuspended}) {
+  for (volatile std::sig_atomic_t* flag : {&gEndSignal, &gStopRequested, &gContinued, &gResized, &gSuspended}) {
     *flag = 0;
   }
   gResetLength = 0;
-  int slot = 0;
-  install(kEndSignals, onEndSignal, 0, slot);
-  install(kCrashSignals, onCrashSignal, SA_RESETHAND | SA_NODEFER, slot);
-  install(kJobSignals, onJobSignal, SA_RESTART, slot);
+  install(kEndSignals, onEndSignal, 0);
+  install(fatalSignals(), onFatalSignal, SA_RESETHAND | SA_NODEFER);
+  install(kJobSignals, onJobSignal, SA_RESTART);
 }
 
 TerminalSignals::~TerminalSignals() {
-  int slot = 0;
-  uninstall(kEndSignals, slot);
-  uninstall(kCrashSignals, slot);
-  uninstall(kJobSignals, slot);
+  uninstall(kEndSignals);
+  uninstall(fatalSignals());
+  uninstall(kJobSignals);
   gRestore = nullptr;
   close(gWakePipe[0]);
   close(gWakePipe[1]);
@@ -133,11 +157,15 @@ void TerminalSignals::drainWake() const {
   }
 }
 
-bool TerminalSignals::terminationRequested() const { return gEndRequested != 0; }
+int TerminalSignals::terminationSignal() const { return gEndSignal; }
 bool TerminalSignals::takeStopRequest() { return take(gStopRequested); }
 bool TerminalSignals::takeContinued() { return take(gContinued); }
 bool TerminalSignals::takeResized() { return take(gResized); }
-void TerminalSignals::requestTermination() { gEndRequested = 1; }
+
+void TerminalSignals::requestTermination() {
+  if (gEndSignal == 0) gEndSignal = SIGHUP;
+}
+
 void TerminalSignals::setSuspended(bool suspended) { gSuspended = suspended ? 1 : 0; }
 
 void TerminalSignals::stopProcess() {

@@ -16,10 +16,11 @@ struct TerminalRestore {
 
 // The signal handlers of the curses terminal; one at a time. Interrupt,
 // quit, termination and hang-up ask the program to end (a second one ends
-// it at once); stop and continue are left to the key loop; crash signals
-// restore the terminal and take their default course. Window size changes
-// are handled here too, so curses installs no handler of its own. Every handler writes
-// to a pipe, so a wait on it together with the keyboard ends at once.
+// it at once); stop and continue are left to the key loop; every other
+// signal whose default action ends the process restores the terminal and
+// takes that course. Window size changes are handled here too, so curses
+// installs no handler of its own. Every handler writes to a pipe, so a wait
+// on it together with the keyboard ends at once.
 class TerminalSignals {
  public:
   // Installed before curses starts, so that curses leaves these signals to us.
@@ -35,8 +36,9 @@ class TerminalSignals {
   int wakeFd() const;
   void drainWake() const;
 
-  bool terminationRequested() const;
-  // When the keyboard is gone for good.
+  // The signal that asks the program to end, 0 while it may go on.
+  int terminationSignal() const;
+  // When the keyboard is gone for good: ends the run as a hang-up would.
   void requestTermination();
   // True once after a stop request (Ctrl+Z), a continue or a window size change.
   bool takeStopRequest();
@@ -54,5 +56,10 @@ class TerminalSignals {
  private:
   TerminalRestore restore_;
 };
+
+// Ends the process by the signal's default action, so that the caller sees
+// the signal in the exit status; for one that does not end a process, exits
+// with 128 + signal. Async-signal-safe.
+[[noreturn]] void endBySignal(int signal);
 
 }  // namespace ondrava::console

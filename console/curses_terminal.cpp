@@ -1,7 +1,6 @@
 #include "console/curses_terminal.hpp"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -9,10 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <clocale>
+#include <csignal>
 #include <ctime>
-#include <cwchar>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,12 +17,18 @@
 #include "console/curses_glyphs.hpp"
 #include "console/curses_keys.hpp"
 #include "console/raw_write.hpp"
+#include "console/terminal_type.hpp"
 #include "text/cp866.hpp"
+#include "text/locale_encoding.hpp"
+#include "text/word_wrap.hpp"
 
 namespace ondrava::console {
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
+// A terminal that keeps reporting input it cannot give (EIO after the
+// terminal was taken away, end of file) has gone.
+constexpr int kFailedReadLimit = 10;
 // While keys are waiting, frames are drawn at most this often.
 constexpr auto kBusyFrameInterval = std::chrono::milliseconds(40);
 
@@ -49,10 +52,19 @@ std::string capability(const char* name) {
   return out;
 }
 
-bool representable(char32_t glyph) {
-  char bytes[MB_LEN_MAX];
-  std::mbstate_t state{};
-  return std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state) != static_cast<std::size_t>(-1);
+// The keyboard's signals reach the foreground process group only: take it
+// back from a child that kept it (a shell killed before it could give it
+// back). SIGTTOU is held off, as it is sent to a background group that
+// changes the terminal.
+void takeForeground() {
+  if (tcgetpgrp(STDIN_FILENO) == getpgrp()) return;
+  sigset_t ttou;
+  sigset_t saved;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &saved);
+  tcsetpgrp(STDIN_FILENO, getpgrp());
+  sigprocmask(SIG_SETMASK, &saved, nullptr);
 }
 
 // Ctrl+S and Ctrl+Q would otherwise freeze and thaw the output instead of
@@ -72,9 +84,9 @@ CursesTerminal::CursesTerminal() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     throw std::runtime_error("standard input and output must be a terminal");
   }
-  // The character type alone: numbers keep the C locale's decimal point.
-  std::setlocale(LC_CTYPE, "");
-  codeset_ = nl_langinfo(CODESET);
+  codeset_ = text::localeCodeset();
+  requireFullScreenTerminal();
+  foreground_ = tcgetpgrp(STDIN_FILENO) == getpgrp();
   TerminalRestore restore;
   tcgetattr(STDIN_FILENO, &restore.shellModes);
   restore.capturedStderr = stderr_.fileFd();
@@ -95,21 +107,27 @@ CursesTerminal::CursesTerminal() {
   set_escdelay(kEscapeDelayMs);
   withoutFlowControl();
   def_prog_mode();  // the modes above are the ones to come back to
-  signals_->setResetSequence(capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup"));
   enterAlternateScreen_ = capability("smcup");
+  // Without an alternate screen the program's screen is cleared away.
+  leaveScreen_ = keepsUserScreen() ? capability("rmcup") : capability("clear");
+  signals_->setResetSequence(capability("sgr0") + capability("cnorm") + capability("rmkx") + leaveScreen_);
   setUpColours();
   setUpGlyphs();
 }
 
 CursesTerminal::~CursesTerminal() {
   if (!suspended_ || keptAlternateScreen_) endwin();
+  if (!keepsUserScreen()) writeAll(STDOUT_FILENO, leaveScreen_.data(), leaveScreen_.size());
   delscreen(asScreen(screen_));
   signals_.reset();
 }
 
 std::string CursesTerminal::startupNotice() const {
   if (codeset_ == "UTF-8") return {};
-  return "Locale " + codeset_ + " is not UTF-8: ASCII frames, ? for other signs.";
+  const bool cyrillic = glyphs_[text::unicodeToCp866(U'Ж')] == L'Ж';
+  return "Кодировка " + codeset_ +
+         (cyrillic ? ": знаки вне нее упрощены. Все знаки: LANG=C.UTF-8"
+                   : ": кириллица латиницей. Полная кириллица: LANG=C.UTF-8");
 }
 
 void CursesTerminal::setUpColours() {
@@ -134,9 +152,15 @@ void CursesTerminal::setUpColours() {
 }
 
 void CursesTerminal::setUpGlyphs() {
+  // Curses writes each glyph in the locale's character set; one that set
+  // lacks gets its stand-in.
+  const text::CharsetConverter toLocale(codeset_, "UTF-8");
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t glyph = text::screenGlyph(static_cast<std::uint8_t>(byte));
-    glyphs_[byte] = static_cast<wchar_t>(representable(glyph) ? glyph : static_cast<char32_t>(asciiFallback(glyph)));
+    std::string utf8;
+    text::appendUtf8(utf8, glyph);
+    const bool representable = codeset_ == "UTF-8" || toLocale.convert(utf8).has_value();
+    glyphs_[byte] = static_cast<wchar_t>(representable ? glyph : static_cast<char32_t>(asciiFallback(glyph)));
   }
 }
 
@@ -163,7 +187,7 @@ void CursesTerminal::present(const Console& console) {
 void CursesTerminal::draw() {
   framePending_ = false;
   lastDraw_ = std::chrono::steady_clock::now();
-  if (LINES < VideoMemory::kRows || COLS < VideoMemory::kColumns) {
+  if (tooSmall()) {
     drawSizeNotice();
     return;
   }
@@ -209,13 +233,20 @@ void CursesTerminal::drawEverything() {
   draw();
 }
 
+bool CursesTerminal::tooSmall() const { return LINES < VideoMemory::kRows || COLS < VideoMemory::kColumns; }
+
 void CursesTerminal::drawSizeNotice() {
-  const std::wstring_view notice = codeset_ == "UTF-8"
-                                       ? std::wstring_view(L"Окно терминала меньше 80 x 25: увеличьте его.")
-                                       : std::wstring_view(L"The terminal is smaller than 80 x 25: enlarge it.");
+  static const std::string notice = text::toCp866("Окно терминала меньше 80 x 25: увеличьте его.");
   shownValid_ = false;
   werase(stdscr);
-  mvwaddnwstr(stdscr, 0, 0, notice.data(), std::min(static_cast<int>(notice.size()), COLS - 1));
+  int row = 0;
+  // The last column stays free: writing it can scroll some terminals.
+  for (const std::string_view line : text::wrapWords(notice, static_cast<std::size_t>(std::max(COLS - 1, 1)))) {
+    if (row >= LINES) break;
+    std::wstring wide;
+    for (const char byte : line) wide.push_back(glyphs_[static_cast<unsigned char>(byte)]);
+    mvwaddnwstr(stdscr, row++, 0, wide.data(), static_cast<int>(wide.size()));
+  }
   curs_set(0);
   shownCursor_ = 0;
   wrefresh(stdscr);
@@ -229,18 +260,24 @@ bool CursesTerminal::inputWaiting() const {
 
 std::optional<KeyPress> CursesTerminal::readKey(int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+  bool readable = false;  // the last wait found input
   for (;;) {
     handleSignals();
-    if (terminationRequested()) return std::nullopt;
+    if (terminationSignal() != 0) return std::nullopt;
     if (units_.empty()) {
       if (const auto unit = readUnit(0)) {
         units_.push_back(*unit);
+        failedReads_ = 0;
       } else {
+        if (readable && ++failedReads_ >= kFailedReadLimit) {
+          signals_->requestTermination();
+          continue;
+        }
         if (framePending_) draw();
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (timeoutMs >= 0 && left.count() <= 0) return std::nullopt;
-        waitForInput(timeoutMs < 0 ? -1 : static_cast<int>(left.count()) + 1);
+        readable = waitForInput(timeoutMs < 0 ? -1 : static_cast<int>(left.count()) + 1);
         continue;
       }
     }
@@ -254,7 +291,8 @@ std::optional<KeyPress> CursesTerminal::readKey(int timeoutMs) {
       decoded = decodeInput(units_, !unit);
     }
     units_.erase(units_.begin(), units_.begin() + static_cast<std::ptrdiff_t>(decoded.consumed));
-    if (decoded.key) return decoded.key;
+    // Keys typed while the screen cannot be seen would act unseen.
+    if (decoded.key && !tooSmall()) return decoded.key;
   }
 }
 
@@ -267,13 +305,13 @@ std::optional<int> CursesTerminal::readUnit(int timeoutMs) {
   }
 }
 
-void CursesTerminal::waitForInput(int timeoutMs) {
+bool CursesTerminal::waitForInput(int timeoutMs) {
   pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_->wakeFd(), POLLIN, 0}};
-  if (poll(waits, 2, timeoutMs) < 0) return;  // a signal: the caller looks at it
+  if (poll(waits, 2, timeoutMs) < 0) return false;  // a signal: the caller looks at it
   if ((waits[1].revents & POLLIN) != 0) signals_->drainWake();
-  if ((waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (waits[0].revents & POLLIN) == 0) {
-    signals_->requestTermination();
-  }
+  // A closed terminal reports the hang-up together with "readable".
+  if ((waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) signals_->requestTermination();
+  return (waits[0].revents & POLLIN) != 0;
 }
 
 void CursesTerminal::handleSignals() {
@@ -309,7 +347,7 @@ void CursesTerminal::sleepHundredths(int n) {
   if (framePending_ && !suspended_) draw();
   if (n <= 0) return;
   timespec left{n / 100, (n % 100) * 10'000'000L};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR && !terminationRequested()) {
+  while (nanosleep(&left, &left) != 0 && errno == EINTR && terminationSignal() == 0) {
   }
 }
 
@@ -333,6 +371,7 @@ void CursesTerminal::suspend(bool keepAlternateScreen) {
 
 void CursesTerminal::resume() {
   if (!suspended_) return;
+  if (foreground_) takeForeground();
   stderr_.resume();
   signals_->setSuspended(false);
   suspended_ = false;
@@ -344,6 +383,6 @@ void CursesTerminal::resume() {
   drawEverything();
 }
 
-bool CursesTerminal::terminationRequested() const { return signals_->terminationRequested(); }
+int CursesTerminal::terminationSignal() const { return signals_->terminationSignal(); }
 
 }  // namespace ondrava::console

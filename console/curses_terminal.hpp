@@ -28,9 +28,13 @@ class CursesTerminal final : public Terminal {
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-  // A line for the user when the display is not as it should be (a locale
-  // that is not UTF-8); empty when all is well.
+  // A line (UTF-8) for the user when the display is not as it should be (a
+  // locale that is not UTF-8); empty when all is well.
   std::string startupNotice() const;
+
+  // False where the terminal has no alternate screen: the program's screen
+  // is then cleared at the end instead of the user's coming back.
+  bool keepsUserScreen() const { return !enterAlternateScreen_.empty(); }
 
   void present(const Console& console) override;
   std::optional<KeyPress> readKey(int timeoutMs) override;
@@ -39,7 +43,7 @@ class CursesTerminal final : public Terminal {
   void bell() override;
   void suspend(bool keepAlternateScreen) override;
   void resume() override;
-  bool terminationRequested() const override;
+  int terminationSignal() const override;
 
  private:
   static constexpr int kCells = VideoMemory::kRows * VideoMemory::kColumns;
@@ -59,9 +63,11 @@ class CursesTerminal final : public Terminal {
   void drawEverything();
   void drawSizeNotice();
   void drawCursor();
+  bool tooSmall() const;
   bool inputWaiting() const;
   std::optional<int> readUnit(int timeoutMs);
-  void waitForInput(int timeoutMs);
+  // True when the keyboard has input (or its end) to read.
+  bool waitForInput(int timeoutMs);
   void handleSignals();
   void stop();
 
@@ -70,6 +76,9 @@ class CursesTerminal final : public Terminal {
   void* screen_ = nullptr;  // curses' SCREEN
   std::string codeset_;
   std::string enterAlternateScreen_;
+  std::string leaveScreen_;
+  bool foreground_ = false;  // the program had the terminal's foreground at start
+  int failedReads_ = 0;      // in a row
   ColourDepth depth_ = ColourDepth::kMonochrome;
   bool canBlink_ = false;
   std::array<wchar_t, 256> glyphs_{};

@@ -18,7 +18,7 @@ void ScriptedTerminal::setTime(int hours, int minutes, int seconds, int hundredt
 }
 
 std::optional<KeyPress> ScriptedTerminal::readKey(int timeoutMs) {
-  if (terminate_) return std::nullopt;
+  if (terminate_ != 0) return std::nullopt;
   while (!script_.empty()) {
     if (auto* key = std::get_if<KeyPress>(&script_.front())) {
       const KeyPress result = *key;

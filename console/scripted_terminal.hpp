@@ -34,7 +34,7 @@ class ScriptedTerminal final : public Terminal {
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
   bool pendingKeys() const { return !script_.empty(); }
-  void requestTermination() { terminate_ = true; }
+  void requestTermination(int signal) { terminate_ = signal; }
 
   void present(const Console&) override { ++presents_; }
   std::optional<KeyPress> readKey(int timeoutMs) override;
@@ -43,7 +43,7 @@ class ScriptedTerminal final : public Terminal {
   void bell() override { ++bells_; }
   void suspend(bool) override { ++suspends_; }
   void resume() override { ++resumes_; }
-  bool terminationRequested() const override { return terminate_; }
+  int terminationSignal() const override { return terminate_; }
 
  private:
   struct Pause {
@@ -57,7 +57,7 @@ class ScriptedTerminal final : public Terminal {
   int presents_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;
-  bool terminate_ = false;
+  int terminate_ = 0;
 };
 
 // Keys of the keyboard as scan code and character.

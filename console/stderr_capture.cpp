@@ -1,5 +1,6 @@
 #include "console/stderr_capture.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,10 +13,11 @@ namespace ondrava::console {
 StderrCapture::StderrCapture() {
   const char* folder = std::getenv("TMPDIR");
   std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/ondrava-stderr-XXXXXX";
-  file_ = mkstemp(path.data());
+  // Neither descriptor is for the programs started from here.
+  file_ = mkostemp(path.data(), O_CLOEXEC);
   if (file_ < 0) return;  // without a file standard error stays where it is
   unlink(path.c_str());
-  real_ = dup(STDERR_FILENO);
+  real_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   if (real_ < 0) {
     close(file_);
     file_ = -1;

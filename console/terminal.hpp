@@ -32,7 +32,7 @@ class Terminal {
 
   // The next key, waiting at most timeoutMs milliseconds (a negative value
   // waits without limit). Empty when the time ran out or when the program
-  // has been asked to end (see terminationRequested).
+  // has been asked to end (see terminationSignal).
   virtual std::optional<KeyPress> readKey(int timeoutMs) = 0;
 
   virtual TimeOfDay timeOfDay() = 0;
@@ -48,8 +48,10 @@ class Terminal {
   virtual void suspend(bool keepAlternateScreen) = 0;
   virtual void resume() = 0;
 
-  // True once a hang-up, interrupt or termination signal has arrived.
-  virtual bool terminationRequested() const = 0;
+  // The signal that asks the program to end once a hang-up, interrupt or
+  // termination signal has arrived (SIGHUP also when the terminal has gone
+  // away); 0 while the program may go on.
+  virtual int terminationSignal() const = 0;
 };
 
 }  // namespace ondrava::console

@@ -11,6 +11,22 @@ namespace {
 
 constexpr std::size_t kKeyColumns = 19;
 
+// A grid line of the current station: its key, columns 1-19 of the first
+// line, and blanks to column 80.
+std::string keyedLine(const StationLines& lines) {
+  StationLine line;
+  line.assign(lines.first.full().substr(0, kKeyColumns));
+  return std::string(line.full());
+}
+
+// A value in a grid format such as "(f5.2)" or "(i5)"; an I format takes
+// the value truncated toward zero.
+std::string gridCell(std::string_view format, float value) {
+  const text::EditDescriptor field = text::FormatList::parse(format).descriptors().front();
+  return field.edit == text::Edit::integer ? text::formatI(std::trunc(value), field.width)
+                                           : text::formatF(value, field.width, field.decimals);
+}
+
 }  // namespace
 
 std::string gridFileName(std::string_view inputName, int fileNumber) {
@@ -29,19 +45,21 @@ std::string gridFileName(std::string_view inputName, int fileNumber) {
 bool writeStandardLevelGrid(GridFiles& files, std::string_view inputName, const StationLines& lines,
                             const StationTable& table, int levelCount, int column, GridStep step, float operand,
                             std::string_view format, int fileNumber) {
-  const text::FormatList list = text::FormatList::parse(format);
-  const text::EditDescriptor field = list.descriptors().front();
-  StationLine line;
-  line.assign(lines.first.full().substr(0, kKeyColumns));
-  std::string text(line.full());
+  std::string text = keyedLine(lines);
   for (int k = 1; k <= levelCount; ++k) {
     if (text::isBlank(gridField(lines.first, k)) || text::isBlank(gridField(lines.second, k))) continue;
     const float value = table.at(column, k);
-    const float x = step == GridStep::multiply ? value * operand : value + operand;
-    const std::string cell = field.edit == text::Edit::integer ? text::formatI(std::trunc(x), field.width)
-                                                               : text::formatF(x, field.width, field.decimals);
+    const std::string cell = gridCell(format, step == GridStep::multiply ? value * operand : value + operand);
     text.replace(static_cast<std::size_t>(14 + 5 * k), cell.size(), cell);
   }
+  return files.appendLine(gridFileName(inputName, fileNumber), text);
+}
+
+bool writeStationGridValue(GridFiles& files, std::string_view inputName, const StationLines& lines, int fileNumber,
+                           std::string_view format, float value) {
+  std::string text = keyedLine(lines);
+  const std::string cell = gridCell(format, value);
+  text.replace(kKeyColumns, cell.size(), cell);
   return files.appendLine(gridFileName(inputName, fileNumber), text);
 }
 

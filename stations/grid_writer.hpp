@@ -26,4 +26,11 @@ bool writeStandardLevelGrid(GridFiles& files, std::string_view inputName, const 
                             const StationTable& table, int levelCount, int column, GridStep step, float operand,
                             std::string_view format, int fileNumber);
 
+// Appends one 80-character line of a single value for the current
+// paired-grid station to grid file 1..99: columns 1-19 of the first line,
+// the value in columns 20-24 in the format, the rest blank. False when the
+// line could not be appended.
+bool writeStationGridValue(GridFiles& files, std::string_view inputName, const StationLines& lines, int fileNumber,
+                           std::string_view format, float value);
+
 }  // namespace ondrava::stations

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "stations/station_files.hpp"
+#include "stations/station_processors.hpp"
 #include "stations/station_run.hpp"
-#include "stations/table_one.hpp"
 #include "text/cp866.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
@@ -54,15 +54,28 @@ class ScreenProgress final : public RunProgress {
   void stationProcessed(const StationHeader& header) override {
     show(screen_, ResultLines().add(ResultLine().text("Станция ").i(3, header.number).text(" обработана.")), false,
          false);
+    keepUp();
+  }
+
+  void stationNotProcessable(const StationHeader& header) override {
+    show(screen_,
+         ResultLines()
+             .add(ResultLine().text("Станция ").i(3, header.number).text(" не обработана:"))
+             .add(text::toCp866("глубины не возрастают от поверхности.")),
+         true, false);
+    keepUp();
+  }
+
+ private:
+  void keepUp() {
     const auto now = std::chrono::steady_clock::now();
     if (now - lastPresent_ < kPresentInterval) return;
     lastPresent_ = now;
     screen_.terminal.present(screen_.console);
     // A hang-up or an interrupt ends the program in order, closing the files.
-    if (screen_.terminal.terminationRequested()) throw ui::ProgramExit{1, true};
+    ui::endIfTerminationRequested(screen_);
   }
 
- private:
   ui::Screen& screen_;
   std::chrono::steady_clock::time_point lastPresent_ = std::chrono::steady_clock::now();
 };
@@ -106,8 +119,6 @@ RunStatus finish(ui::Screen& screen, const ResultLines& message) {
 }  // namespace
 
 RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& session) {
-  // Tables II and the winter convection are still to come.
-  if (mode != RunMode::tableI) return RunStatus::escaped;
   const ui::Settings& settings = screen.settings;
   std::unique_ptr<StationTable> table;
   try {
@@ -191,11 +202,11 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
         return file;
       });
   std::optional<FixedWidthLines> lines;
-  if (output) lines.emplace(kTableOneShape, *output);
-  TableOneProcessor processor(options,
-                              {lines ? &*lines : nullptr, &grids, std::string(second ? second->trimmed() : "")});
+  if (output) lines.emplace(tableShape(mode), *output);
+  const std::unique_ptr<StationProcessor> processor = makeStationProcessor(
+      mode, options, {lines ? &*lines : nullptr, &grids, std::string(second ? second->trimmed() : "")});
   ScreenProgress progress(screen);
-  RunResult result = runStations(*reader, processor, session, *table, progress);
+  RunResult result = runStations(*reader, *processor, session, *table, progress);
   if (output && !output->close() && result.end == RunEnd::finished) result.end = RunEnd::writeFailure;
   switch (result.end) {
     case RunEnd::finished:

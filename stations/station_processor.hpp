@@ -38,6 +38,7 @@ enum class ProcessResult {
   done,
   writeFailed,
   unreadableField,  // a paired-grid field that is neither blank nor a number
+  notProcessable,   // levels that do not go down, so no gradient exists; nothing written
 };
 
 // Turns one station into its table (or its grid lines).

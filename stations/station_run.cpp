@@ -19,6 +19,11 @@ RunResult runStations(StationReader& reader, StationProcessor& processor, Statio
       case ReadOutcome::station: {
         progress.stationRead(session.header);
         const ProcessResult processed = processor.process(session, table);
+        if (processed == ProcessResult::notProcessable) {
+          ++result.notProcessable;
+          progress.stationNotProcessable(session.header);
+          break;
+        }
         if (processed != ProcessResult::done) {
           result.end = processed == ProcessResult::writeFailed ? RunEnd::writeFailure : RunEnd::readFailure;
           result.read = {ReadOutcome::failure, ReadProblem::unreadable, reader.lineNumber()};

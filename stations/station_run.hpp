@@ -11,19 +11,23 @@ class RunProgress {
   virtual ~RunProgress() = default;
   virtual void stationRead(const StationHeader& header) = 0;
   virtual void stationProcessed(const StationHeader& header) = 0;
+  // The station's levels allow no table; the run goes on with the next.
+  virtual void stationNotProcessable(const StationHeader& header) = 0;
 };
 
 enum class RunEnd { finished, readFailure, writeFailure };
 
 struct RunResult {
   RunEnd end = RunEnd::finished;
-  ReadResult read;   // the failing read, for a read failure
-  int stations = 0;  // stations processed
+  ReadResult read;         // the failing read, for a read failure
+  int stations = 0;        // stations processed
+  int notProcessable = 0;  // stations read whose levels allow no table
 };
 
 // Reads station after station and hands each to the processor until the
 // file ends or a read or a write fails; what was written before a failure
-// stays written.
+// stays written. A station that cannot be processed is reported and passed
+// over.
 RunResult runStations(StationReader& reader, StationProcessor& processor, StationSession& session, StationTable& table,
                       RunProgress& progress);
 

@@ -1,5 +1,6 @@
 #include "stations/table_lines.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "text/number_format.hpp"
@@ -44,6 +45,19 @@ bool CsvLines::level(std::span<const double> values) {
   }
   ok_ = output_.writeLine(line_) && ok_;
   return ok_;
+}
+
+bool writeStationTable(TableLines& lines, const StationHeader& header, const StationTable& table, int levelCount,
+                       std::span<const int> columns) {
+  std::array<double, kColumnCount> values = {static_cast<double>(header.number), header.latitude, header.longitude,
+                                             static_cast<double>(header.levelCount)};
+  if (!lines.station(header, std::span(values).first(4))) return false;
+  const auto levelValues = std::span(values).first(columns.size());
+  for (int k = 1; k <= levelCount; ++k) {
+    for (std::size_t i = 0; i < columns.size(); ++i) levelValues[i] = table.at(columns[i], k);
+    if (!lines.level(levelValues)) return false;
+  }
+  return true;
 }
 
 double decimalDegrees(double degreesMinutes) {

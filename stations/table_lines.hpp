@@ -26,6 +26,18 @@ class TableLines {
   virtual bool station(const StationHeader& header, std::span<const double> values) = 0;
   // One level, in the table's units (unscaled).
   virtual bool level(std::span<const double> values) = 0;
+  // A line of text after the levels, such as a summary of the station,
+  // in the locale's encoding.
+  virtual bool text(std::string_view line) = 0;
+};
+
+// Where a processor's results go: the table of the table layouts, or for
+// the paired grids the grid files named after inputName (file II, code
+// page 866).
+struct TableOutputs {
+  TableLines* table = nullptr;
+  GridFiles* grids = nullptr;
+  std::string inputName;
 };
 
 // The fixed-width table the interactive run writes.
@@ -36,6 +48,7 @@ class FixedWidthLines final : public TableLines {
 
   bool station(const StationHeader& header, std::span<const double> values) override;
   bool level(std::span<const double> values) override;
+  bool text(std::string_view line) override { return output_.writeLine(line); }
 
  private:
   text::CompiledLineFormat stationLine_;
@@ -53,6 +66,8 @@ class CsvLines final : public TableLines {
 
   bool station(const StationHeader& header, std::span<const double> values) override;
   bool level(std::span<const double> values) override;
+  // Rows hold levels only: a line of text has no place among them.
+  bool text(std::string_view) override { return ok_; }
 
  private:
   LineOutput& output_;
@@ -60,6 +75,12 @@ class CsvLines final : public TableLines {
   std::string stationFields_;  // the first three fields of every row
   std::string line_;
 };
+
+// The station's line (number, latitude, longitude, level count), then a
+// line for each of its levels 1..levelCount of these table columns. False
+// when a write failed.
+bool writeStationTable(TableLines& lines, const StationHeader& header, const StationTable& table, int levelCount,
+                       std::span<const int> columns);
 
 // Degrees.minutes (60.30 is 60°30') as decimal degrees (60.5).
 double decimalDegrees(double degreesMinutes);

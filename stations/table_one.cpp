@@ -100,7 +100,7 @@ void computeTableOneLevel(const ProcessingOptions& options, StationTable& table,
 }
 
 ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
-                                   const TableOneOutputs& outputs) {
+                                   const TableOutputs& outputs) {
   const StationHeader& header = session.header;
   const bool grids = options.layout == StationLayout::pairedGrids;
   for (int k = 1; k <= header.levelCount; ++k) {
@@ -124,13 +124,8 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
     }
     return ProcessResult::done;
   }
-  std::array<double, kLevelColumns> values = {static_cast<double>(header.number), header.latitude, header.longitude,
-                                              static_cast<double>(header.levelCount)};
-  if (!outputs.table->station(header, std::span(values).first(4))) return ProcessResult::writeFailed;
-  for (int k = 1; k <= header.levelCount; ++k) {
-    for (int j = 1; j <= kLevelColumns; ++j) values[j - 1] = table.at(j, k);
-    if (!outputs.table->level(values)) return ProcessResult::writeFailed;
-  }
+  static constexpr std::array<int, kLevelColumns> kColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  if (!writeStationTable(*outputs.table, header, table, header.levelCount, kColumns)) return ProcessResult::writeFailed;
   return ProcessResult::done;
 }
 

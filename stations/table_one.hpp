@@ -1,20 +1,11 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "stations/station_processor.hpp"
 #include "stations/table_lines.hpp"
 
 namespace ondrava::stations {
-
-// Where table I goes: the table of the table layouts, or for the paired
-// grids the seven grid files named after inputName (file II, code page 866).
-struct TableOneOutputs {
-  TableLines* table = nullptr;
-  GridFiles* grids = nullptr;
-  std::string inputName;
-};
 
 // The lines of table I: (I3, F7.2, F8.2, I3) for the station,
 // (2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1) for its levels.
@@ -25,12 +16,12 @@ extern const TableShape kTableOneShape;
 // conventional specific volume, specific volume anomaly, sound speed and
 // heat capacity. The paired grids get seven grid files instead of a table.
 ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
-                                   const TableOneOutputs& outputs);
+                                   const TableOutputs& outputs);
 
 // Table I as the processor of a run.
 class TableOneProcessor final : public StationProcessor {
  public:
-  TableOneProcessor(const ProcessingOptions& options, TableOneOutputs outputs)
+  TableOneProcessor(const ProcessingOptions& options, TableOutputs outputs)
       : options_(options), outputs_(std::move(outputs)) {}
 
   ProcessResult process(const StationSession& session, StationTable& table) override {
@@ -39,7 +30,7 @@ class TableOneProcessor final : public StationProcessor {
 
  private:
   ProcessingOptions options_;
-  TableOneOutputs outputs_;
+  TableOutputs outputs_;
 };
 
 // Columns 5-11 of level k from columns 1-4.

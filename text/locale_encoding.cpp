@@ -3,6 +3,10 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
 #include <vector>
 
 #include "text/cp866.hpp"
@@ -11,6 +15,21 @@ namespace ondrava::text {
 namespace {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// The locale name the character type is taken from, as setlocale reads it.
+std::string requestedCharacterType() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+bool namesUtf8(std::string name) {
+  std::erase(name, '-');
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name.find("utf8") != std::string::npos;
+}
 
 }  // namespace
 
@@ -37,6 +56,11 @@ std::optional<std::string> CharsetConverter::convert(std::string_view text) cons
     return std::nullopt;
   }
   return std::string(out.data(), static_cast<std::size_t>(outPointer - out.data()));
+}
+
+void useEnvironmentLocale() {
+  if (std::setlocale(LC_ALL, "") != nullptr || std::setlocale(LC_CTYPE, "") != nullptr) return;
+  if (namesUtf8(requestedCharacterType())) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 std::string localeCodeset() { return nl_langinfo(CODESET); }

@@ -23,6 +23,11 @@ class CharsetConverter {
   void* handle_;
 };
 
+// Sets the locale the environment asks for. Where that locale is not
+// installed but names UTF-8 (ru_RU.UTF-8 on a fresh machine), the character
+// type is C.UTF-8: the user's terminal speaks UTF-8 all the same.
+void useEnvironmentLocale();
+
 // The character set of the locale's character type, as nl_langinfo names it.
 std::string localeCodeset();
 

@@ -20,10 +20,11 @@ class HotKeys {
 };
 
 // Ends the run: thrown by the exit sequence, and when the terminal asks the
-// program to end; caught only by the program entry.
+// program to end; caught only by the program entry. A run ended by a signal
+// (SIGHUP for a terminal that went away) ends the process by that signal.
 struct ProgramExit {
   int status = 0;
-  bool interrupted = false;
+  int signal = 0;
 };
 
 }  // namespace ondrava::ui

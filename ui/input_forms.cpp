@@ -1,8 +1,10 @@
 #include "ui/input_forms.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "text/cp866.hpp"
 #include "text/number_parse.hpp"
@@ -20,8 +22,15 @@ constexpr std::size_t kCalculatorLineLength = 22;
 // cut, so no digit is silently dropped.
 constexpr std::size_t kLongestField = 20;
 
+// A comma is a decimal point: the numeric pad of a Russian keyboard gives one.
 bool isNumberCharacter(int c) {
-  return c == ' ' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 'E' || c == 'e';
+  return c == ' ' || c == '+' || c == '-' || c == '.' || c == ',' || (c >= '0' && c <= '9') || c == 'E' || c == 'e';
+}
+
+std::optional<double> typedNumber(std::string_view field) {
+  std::string number(field);
+  std::replace(number.begin(), number.end(), ',', '.');
+  return text::parseNumber(number);
 }
 
 void reportInputError(Screen& screen) {
@@ -45,7 +54,7 @@ bool convertFields(std::string_view line, int expectedCount, std::span<float> va
     i = end;
     ++countRead;
     if (!valid) continue;
-    const std::optional<double> number = field.size() <= kLongestField ? text::parseNumber(field) : std::nullopt;
+    const std::optional<double> number = field.size() <= kLongestField ? typedNumber(field) : std::nullopt;
     // A magnitude beyond single precision is refused, not kept as infinity.
     if (!number || !std::isfinite(static_cast<float>(*number)) || countRead > expectedCount ||
         countRead > static_cast<int>(values.size())) {
@@ -116,7 +125,7 @@ FormStatus inputCalculatorNumber(Screen& screen, double previous, console::KeyPr
     }
     if (!finish) continue;
     if (typed > 0) {
-      if (const auto number = text::parseNumber(std::string_view(line.data(), line.size()))) {
+      if (const auto number = typedNumber(std::string_view(line.data(), line.size()))) {
         console.setCursorShape(console::kNoCursor);
         value = *number;
         return FormStatus::accepted;

@@ -8,17 +8,19 @@
 namespace ondrava::ui {
 namespace {
 
-[[noreturn]] void endOnRequest() { throw ProgramExit{1, true}; }
-
 // Fills screen.pendingKey from the terminal, waiting at most timeoutMs.
 bool fetchKey(Screen& screen, int timeoutMs) {
   if (screen.pendingKey) return true;
   screen.pendingKey = screen.terminal.readKey(timeoutMs);
-  if (!screen.pendingKey && screen.terminal.terminationRequested()) endOnRequest();
+  if (!screen.pendingKey) endIfTerminationRequested(screen);
   return screen.pendingKey.has_value();
 }
 
 }  // namespace
+
+void endIfTerminationRequested(Screen& screen) {
+  if (const int signal = screen.terminal.terminationSignal(); signal != 0) throw ProgramExit{1, signal};
+}
 
 bool keyAvailable(Screen& screen) { return fetchKey(screen, 0); }
 

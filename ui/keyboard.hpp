@@ -4,6 +4,9 @@
 
 namespace ondrava::ui {
 
+// Throws ProgramExit when the terminal asks the program to end.
+void endIfTerminationRequested(Screen& screen);
+
 // Waits for the next key and returns it. The display is brought up to date
 // before waiting. Throws ProgramExit when the terminal asks the program to
 // end.

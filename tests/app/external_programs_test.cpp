@@ -67,8 +67,8 @@ TEST_F(ExternalProgramsTest, TheShellRunsOnABlueThirdPage) {
     EXPECT_EQ(f.console.memory().character(3, 1, 31), 0x85);  // a Cyrillic Е
     EXPECT_EQ(f.console.memory().attribute(3, 1, 1), console::makeAttribute(1, 7));
     EXPECT_EQ(f.console.memory().attribute(3, 25, 80) >> 4, 1);  // blue to the last cell
-    EXPECT_EQ(f.console.cursorRow(), 1);
-    EXPECT_EQ(f.console.cursorColumn(), 36);
+    EXPECT_EQ(f.console.cursorRow(), 2);
+    EXPECT_EQ(f.console.cursorColumn(), 1);
   };
   const auto page4 = std::vector<std::uint8_t>(f.console.memory().bytes().begin() + 4 * 4096,
                                                f.console.memory().bytes().begin() + 5 * 4096);

@@ -147,7 +147,7 @@ TEST_F(ProgramTest, EscapeAndAltQEndTheRunWithTheFarewell) {
       FAIL() << "run returned";
     } catch (const ui::ProgramExit& exit) {
       EXPECT_EQ(exit.status, 0);
-      EXPECT_FALSE(exit.interrupted);
+      EXPECT_EQ(exit.signal, 0);
     }
     EXPECT_EQ(testing::screenRow(endingConsole, 4, 1), " Спасибо за работу! Good luck!");
     EXPECT_EQ(testing::screenRow(endingConsole, 4, 2), "");
@@ -180,11 +180,11 @@ TEST_F(ProgramTest, AfterAnItemTheMainMenuKeepsItsHighlight) {
   EXPECT_EQ(attribute(5, 2), makeAttribute(15, 1));
 }
 
-TEST_F(ProgramTest, AStartupNoticeGoesIntoTheResultsWindow) {
-  program.addStartupNotice("Locale ANSI_X3.4-1968 is not UTF-8.");
-  terminal.pressKey(kEscape);
+TEST_F(ProgramTest, AStartupNoticeIsVisibleBesideTheInformationWindow) {
+  program.addStartupNotice("Кодировка KOI8-R: знаки вне нее упрощены.");
   EXPECT_EQ(run(), -1);
-  EXPECT_EQ(row(20, 30, 79), "Locale ANSI_X3.4-1968 is not UTF-8.");
+  EXPECT_EQ(row(23, 2, 79), "Кодировка KOI8-R: знаки вне нее упрощены.");
+  EXPECT_NE(row(4).find("Информация"), std::string::npos);
 }
 
 TEST(Banner, TwoLinesOnTheUsersScreen) {

@@ -179,14 +179,30 @@ TEST(CursesColours, EveryCombinationHasItsOwnPairWithinTheTerminalsPairs) {
   }
 }
 
-TEST(CursesGlyphs, AsciiStandInsNeverShowAWrongLetter) {
+TEST(CursesGlyphs, AsciiStandInsLookLikeTheGlyph) {
   struct Case {
     char32_t glyph;
     char ascii;
   };
   const Case cases[] = {{U'A', 'A'},   {0x2550, '-'}, {0x2551, '|'}, {0x2554, '+'}, {0x253C, '+'},
-                        {0x2591, '#'}, {0x25BA, '>'}, {0x0416, '?'}, {0x00B2, '?'}};
+                        {0x2591, '#'}, {0x25A0, '#'}, {0x25BA, '>'}, {0x00B2, '?'}, {0x263A, '?'}};
   for (const Case& c : cases) EXPECT_EQ(asciiFallback(c.glyph), c.ascii) << static_cast<int>(c.glyph);
+}
+
+TEST(CursesGlyphs, CyrillicIsTransliteratedLetterForLetter) {
+  const struct {
+    std::u32string word;
+    std::string latin;
+  } cases[] = {
+      {U"Настройка", "Nastrojka"},           {U"Перевод единиц", "Perevod edinic"},
+      {U"Результаты", "Rezul'taty"},         {U"ЖЧШЩЦХ жчшщцх", "ZCSSCH zcssch"},
+      {U"ЁЪЫЭЮЯ ёъыэюя", "E\"YEUA e\"yeua"}, {U"АБВГДЕЗИЙКЛМОПРСТУФ", "ABVGDEZIJKLMOPRSTUF"},
+  };
+  for (const auto& c : cases) {
+    std::string latin;
+    for (const char32_t glyph : c.word) latin.push_back(asciiFallback(glyph));
+    EXPECT_EQ(latin, c.latin);
+  }
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // Station files of any bytes in every layout, read and processed into
-// table I: never a fault, never a cell outside the table.
+// every table: never a fault, never a cell outside the table.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "stations/station_processors.hpp"
 #include "stations/station_reader.hpp"
-#include "stations/table_one.hpp"
 
 namespace {
 
@@ -24,9 +24,10 @@ struct DiscardGrids final : ondrava::stations::GridFiles {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ondrava::stations;
   if (size == 0) return 0;
-  // The first byte chooses the layout; in the paired grids the rest is
-  // file I and file II alike.
+  // The first byte chooses the layout and the table; in the paired grids
+  // the rest is file I and file II alike.
   const auto layout = static_cast<StationLayout>(1 + data[0] % 4);
+  const auto mode = static_cast<RunMode>(2 + data[0] / 4 % 3);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   std::istringstream input(text);
   auto reader = makeStationReader(
@@ -37,12 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DiscardGrids grids;
   ProcessingOptions options;
   options.layout = layout;
-  FixedWidthLines lines(kTableOneShape, output);
-  TableOneProcessor processor(options, {&lines, &grids, "fuzz"});
+  FixedWidthLines lines(tableShape(mode), output);
+  const auto processor = makeStationProcessor(mode, options, {&lines, &grids, "fuzz"});
   for (int station = 0; station < 64; ++station) {
     const ReadResult read = reader->read(session, table);
     if (read.outcome == ReadOutcome::failure || read.outcome == ReadOutcome::endOfFile) break;
-    if (read.outcome == ReadOutcome::station && processor.process(session, table) != ProcessResult::done) break;
+    if (read.outcome == ReadOutcome::station) {
+      const ProcessResult processed = processor->process(session, table);
+      if (processed != ProcessResult::done && processed != ProcessResult::notProcessable) break;
+    }
     if (reader->atEnd()) break;
   }
   return 0;

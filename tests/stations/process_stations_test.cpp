@@ -28,7 +28,7 @@ class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
     folder_ = fs::temp_directory_path() / ("ondrava-stations-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_);
-    for (const char* name : {"free_form.txt", "blocks.txt", "grid_i.txt", "grid_ii.txt"}) {
+    for (const char* name : {"free_form.txt", "blocks.txt", "grid_i.txt", "grid_ii.txt", "profile_mends.txt"}) {
       fs::copy_file(stationData(name), folder_ / name, fs::copy_options::overwrite_existing);
     }
     previous_ = fs::current_path();
@@ -51,7 +51,7 @@ class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
       terminal.pressKey(kEnter);
     }
     try {
-      return processStations(screen, RunMode::tableI, session);
+      return processStations(screen, mode, session);
     } catch (const console::ScriptExhausted&) {
       return std::nullopt;
     }
@@ -64,6 +64,7 @@ class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
   }
 
   StationSession session;
+  RunMode mode = RunMode::tableI;
   fs::path folder_, previous_;
 };
 
@@ -131,22 +132,37 @@ TEST_F(StationRunTest, PairedGridsAskForBothFilesAndWriteGrids) {
             7);
 }
 
-// The command line runs the same readers and processor: its table is the
-// screen's, byte for byte, in every layout that writes a table.
+TEST_F(StationRunTest, AStationWithoutGradientsIsReportedAndTheRunGoesOn) {
+  for (const RunMode each : {RunMode::tableII, RunMode::winterConvection}) {
+    mode = each;
+    EXPECT_EQ(run({"profile_mends.txt", "2", "table.txt"}), RunStatus::finished);
+    EXPECT_EQ(results(10), (Rows{"Станция   5 считана.", "Станция   5 обработана.", "═════", "Станция   6 считана.",
+                                 "Станция   6 не обработана:", "глубины не возрастают от поверхности.", "═════",
+                                 "Файл обработан.", "═════", "Station. MemFree=  0"}));
+    EXPECT_TRUE(readFile("table.txt").starts_with("  1  45.00    0.00  1\n"));
+  }
+}
+
+// The command line runs the same readers and processors: its table is the
+// screen's, byte for byte, in every mode and every layout that writes a table.
 TEST_F(StationRunTest, TheCommandLineWritesTheSameTable) {
-  for (const auto& [format, input] : {std::pair{1, "free_form.txt"}, std::pair{2, "blocks.txt"}}) {
-    settings.stationFormat = format;
-    session = StationSession{};  // layout 2 carries the last number it was given
-    ASSERT_EQ(run({input, "2", "screen.txt"}), RunStatus::finished);
-    batch::StationCommand command;
-    command.layout = static_cast<StationLayout>(format);
-    command.depthOrPressure = DepthOrPressure::pressure;
-    command.input = input;
-    command.output = "batch.txt";
-    command.quiet = true;
-    std::ostringstream messages;
-    ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
-    EXPECT_EQ(readFile("batch.txt"), readFile("screen.txt")) << input;
+  for (const RunMode each : {RunMode::tableI, RunMode::tableII, RunMode::winterConvection}) {
+    for (const auto& [format, input] : {std::pair{1, "free_form.txt"}, std::pair{2, "blocks.txt"}}) {
+      mode = each;
+      settings.stationFormat = format;
+      session = StationSession{};  // layout 2 carries the last number it was given
+      ASSERT_EQ(run({input, "2", "screen.txt"}), RunStatus::finished);
+      batch::StationCommand command;
+      command.mode = each;
+      command.layout = static_cast<StationLayout>(format);
+      command.depthOrPressure = DepthOrPressure::pressure;
+      command.input = input;
+      command.output = "batch.txt";
+      command.quiet = true;
+      std::ostringstream messages;
+      ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
+      EXPECT_EQ(readFile("batch.txt"), readFile("screen.txt")) << input << " mode " << static_cast<int>(each);
+    }
   }
 }
 

@@ -2,12 +2,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "stations/station_processor.hpp"
 #include "stations/station_reader.hpp"
+#include "stations/station_run.hpp"
+#include "stations/table_lines.hpp"
 
 namespace ondrava::stations {
 
@@ -22,6 +26,65 @@ inline std::string readFile(const std::string& path) {
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// A table's lines in memory; the write of line failAfter + 1 fails.
+struct LinesOutput final : LineOutput {
+  bool writeLine(std::string_view line) override {
+    lines.emplace_back(line);
+    return lines.size() <= failAfter;
+  }
+  std::vector<std::string> lines;
+  std::size_t failAfter = 1u << 30;
+};
+
+// Grid files in memory, by name.
+struct MemoryGrids final : GridFiles {
+  bool appendLine(std::string_view fileName, std::string_view line) override {
+    files[std::string(fileName)].emplace_back(line);
+    return true;
+  }
+  std::map<std::string, std::vector<std::string>> files;
+};
+
+// The grid files of every station of two paired-grid fixtures through a
+// processor of the paired grids.
+template <typename Processor>
+MemoryGrids processPairedGrids(const std::string& first, const std::string& second, const std::string& inputName) {
+  std::istringstream input(readFile(stationData(first)));
+  const std::string partners = readFile(stationData(second));
+  auto reader = makeStationReader(StationLayout::pairedGrids, input, [&partners]() -> std::unique_ptr<std::istream> {
+    return std::make_unique<std::istringstream>(partners);
+  });
+  StationSession session;
+  StationTable table(500);
+  MemoryGrids grids;
+  ProcessingOptions options;
+  options.layout = StationLayout::pairedGrids;
+  Processor processor(options, {nullptr, &grids, inputName});
+  for (;;) {
+    const ReadResult read = reader->read(session, table);
+    if (read.outcome == ReadOutcome::station && processor.process(session, table) != ProcessResult::done) break;
+    if (read.outcome == ReadOutcome::failure || read.outcome == ReadOutcome::endOfFile || reader->atEnd()) break;
+  }
+  return grids;
+}
+
+// Which stations a run reported, by number.
+struct RecordedProgress final : RunProgress {
+  void stationRead(const StationHeader&) override {}
+  void stationProcessed(const StationHeader& header) override { processed.push_back(header.number); }
+  void stationNotProcessable(const StationHeader& header) override { notProcessable.push_back(header.number); }
+  std::vector<int> processed, notProcessable;
+};
+
+// A whole run of a free-form text through a processor.
+inline RunResult runFreeForm(const std::string& text, StationProcessor& processor, RecordedProgress& progress) {
+  std::istringstream input(text);
+  auto reader = makeStationReader(StationLayout::freeForm, input, {});
+  StationSession session;
+  StationTable table(500);
+  return runStations(*reader, processor, session, table, progress);
 }
 
 struct Level {

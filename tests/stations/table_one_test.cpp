@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 
 #include "seawater/equation_of_state.hpp"
@@ -16,23 +15,6 @@
 
 namespace ondrava::stations {
 namespace {
-
-struct LinesOutput final : LineOutput {
-  bool writeLine(std::string_view line) override {
-    lines.emplace_back(line);
-    return lines.size() <= failAfter;
-  }
-  std::vector<std::string> lines;
-  std::size_t failAfter = 1u << 30;
-};
-
-struct MemoryGrids final : GridFiles {
-  bool appendLine(std::string_view fileName, std::string_view line) override {
-    files[std::string(fileName)].emplace_back(line);
-    return true;
-  }
-  std::map<std::string, std::vector<std::string>> files;
-};
 
 // The table I lines of the first station of a free-form text.
 std::vector<std::string> tableOne(const std::string& text, DepthOrPressure given) {
@@ -114,22 +96,7 @@ TEST(TableOne, AFailedWriteStopsTheStation) {
 }
 
 TEST(TableOne, PairedGridsGiveSevenGridFiles) {
-  std::istringstream input(readFile(stationData("grid_i.txt")));
-  const std::string second = readFile(stationData("grid_ii.txt"));
-  auto reader = makeStationReader(StationLayout::pairedGrids, input, [&second]() -> std::unique_ptr<std::istream> {
-    return std::make_unique<std::istringstream>(second);
-  });
-  StationSession session;
-  StationTable table(500);
-  MemoryGrids grids;
-  ProcessingOptions options;
-  options.layout = StationLayout::pairedGrids;
-  TableOneProcessor processor(options, {nullptr, &grids, "sgrid.txt"});
-  for (int i = 0; i < 3; ++i) {
-    if (reader->read(session, table).outcome == ReadOutcome::station) {
-      ASSERT_EQ(processor.process(session, table), ProcessResult::done);
-    }
-  }
+  MemoryGrids grids = processPairedGrids<TableOneProcessor>("grid_i.txt", "grid_ii.txt", "sgrid.txt");
   ASSERT_EQ(grids.files.size(), 7u);
   EXPECT_EQ(grids.files.begin()->first, "p001ir");  // the character after the first "r" of "sgrid.txt"
   const auto& sound = grids.files["p006ir"];

@@ -12,7 +12,7 @@ namespace ondrava::testing {
 // program's exit sequence does.
 class RecordingHotKeys final : public ui::HotKeys {
  public:
-  [[noreturn]] void exitProgram(ui::Screen&) override { throw ui::ProgramExit{0, false}; }
+  [[noreturn]] void exitProgram(ui::Screen&) override { throw ui::ProgramExit{0, 0}; }
   void runExternal(ui::Screen&, int scanCode) override { externals.push_back(scanCode); }
   void runCalculator(ui::Screen&) override { ++calculators; }
   void showCalculatorPanel(ui::Screen&) override { ++panels; }

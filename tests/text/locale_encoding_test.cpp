@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "text/cp866.hpp"
 
@@ -27,6 +30,42 @@ TEST(LocaleEncoding, TypedNamesReachTheSystemInTheLocalesSet) {
   EXPECT_EQ(toLocaleEncoding(name), "станция.txt");
   EXPECT_EQ(toLocaleEncoding("st61.txt"), "st61.txt");
   std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+// Sets LC_ALL for one test and puts the environment and the locale back.
+class RequestedLocale {
+ public:
+  explicit RequestedLocale(const char* name) : locale_(std::setlocale(LC_ALL, nullptr)) {
+    if (const char* value = std::getenv("LC_ALL")) saved_ = value;
+    setenv("LC_ALL", name, 1);
+  }
+  ~RequestedLocale() {
+    if (saved_) {
+      setenv("LC_ALL", saved_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+    std::setlocale(LC_ALL, locale_.c_str());
+  }
+
+ private:
+  std::string locale_;
+  std::optional<std::string> saved_;
+};
+
+TEST(EnvironmentLocale, AMissingUtf8LocaleFallsBackToCUtf8AndAnyOtherToC) {
+  const struct {
+    const char* requested;
+    const char* codeset;
+  } cases[] = {
+      {"C.UTF-8", "UTF-8"},    {"xx_YY.UTF-8", "UTF-8"},  // not installed anywhere
+      {"xx_YY.utf8", "UTF-8"}, {"xx_YY.KOI8-R", "ANSI_X3.4-1968"}, {"C", "ANSI_X3.4-1968"},
+  };
+  for (const auto& c : cases) {
+    RequestedLocale requested(c.requested);
+    useEnvironmentLocale();
+    EXPECT_EQ(localeCodeset(), c.codeset) << c.requested;
+  }
 }
 
 }  // namespace

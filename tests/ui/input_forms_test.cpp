@@ -129,6 +129,9 @@ TEST(InputNumbers, LinesAndTheNumbersTheyGive) {
       {"", 3, {}},
       {"1e3 1E3", 2, {1000, 1000}},
       {"-.5 +2.", 2, {-0.5f, 2}},
+      {"1,5 -0,25 3,", 3, {1.5f, -0.25f, 3}},  // the decimal comma of a Russian keypad
+      {"1,5,3", 1, {}},
+      {"1,5.3", 1, {}},
       {"12345678901234", 1, {12345678901234.0f}},
       {"123456789012345678901", 1, {}},  // 21 characters
       {"1.2.3", 1, {}},
@@ -215,6 +218,11 @@ TEST_F(CalculatorEntryTest, EnterConvertsTheTypedNumber) {
   EXPECT_EQ(enter(typed("-1.25e2") + Keys{kBackspace} + typed("1") + Keys{kEnter}), FormStatus::accepted);
   EXPECT_EQ(value, -12.5);
   EXPECT_EQ(f.console.cursorShape(), console::kNoCursor);
+}
+
+TEST_F(CalculatorEntryTest, ACommaIsTheDecimalPoint) {
+  EXPECT_EQ(enter(typed("-0,75") + Keys{kEnter}), FormStatus::accepted);
+  EXPECT_EQ(value, -0.75);
 }
 
 TEST_F(CalculatorEntryTest, TwentyTwoCharactersFillTheEntryLine) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "tests/support/screen_fixture.hpp"
 
 namespace ondrava::ui {
@@ -43,12 +45,12 @@ TEST(Keyboard, AKeyTypedDuringWorkIsReadLaterUnlessFlushed) {
 
 TEST(Keyboard, ATerminationRequestEndsTheRun) {
   ScreenFixture f;
-  f.terminal.requestTermination();
+  f.terminal.requestTermination(SIGTERM);
   try {
     readKey(f.screen);
     FAIL() << "readKey returned";
   } catch (const ProgramExit& exit) {
-    EXPECT_TRUE(exit.interrupted);
+    EXPECT_EQ(exit.signal, SIGTERM);
   }
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <utility>
+
+#include "stations/station_processor.hpp"
+#include "stations/table_lines.hpp"
+
+namespace ondrava::stations {
+
+// The lines of table II: (I3, F7.2, F8.2, I3) for the station,
+// (2F6.0, 2F7.3, 8P, 3F8.1, F5.1, 0P, F8.2, F7.2, F7.1, F6.2, -5P, F6.1)
+// for its levels.
+extern const TableShape kTableTwoShape;
+
+// Table II: for every level pressure, depth, temperature, salinity, the
+// stability E with its thermal, saline and adiabatic parts, the density
+// number, the Brunt-Väisälä frequency, the potential vorticity, and the
+// dynamic depth and potential energy anomalies integrated from the surface.
+// The paired grids get eight grid files instead of a table.
+ProcessResult processStationTableII(const ProcessingOptions& options, const StationSession& session,
+                                    StationTable& table, const TableOutputs& outputs);
+
+// Table II as the processor of a run.
+class TableTwoProcessor final : public StationProcessor {
+ public:
+  TableTwoProcessor(const ProcessingOptions& options, TableOutputs outputs)
+      : options_(options), outputs_(std::move(outputs)) {}
+
+  ProcessResult process(const StationSession& session, StationTable& table) override {
+    return processStationTableII(options_, session, table, outputs_);
+  }
+
+ private:
+  ProcessingOptions options_;
+  TableOutputs outputs_;
+};
+
+// What stands in a column that could not be computed.
+inline constexpr float kNotComputedNumber = -99.99f;  // density number (column 9)
+inline constexpr float kNotComputedRate = -99.0f;     // columns 10 and 11
+
+// Columns 5-15 of levels 1..levelCount from columns 1-4 at a latitude;
+// the pressures must increase strictly. A single level has no gradient:
+// the columns built on one get the marker of not computed.
+void computeTableTwo(StationTable& table, int levelCount, float latitude);
+
+// The Brunt-Väisälä frequency, cycles per hour, and the potential
+// vorticity f·E, 1e-11 1/(m s), of a stability E, 1/m, at gravity g, m/s²,
+// and Coriolis parameter f, 1/s; the markers where E is not above 0.
+void frequencyAndVorticity(float stability, float gravity, float coriolis, float& frequency, float& vorticity);
+
+}  // namespace ondrava::stations

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <utility>
+
+#include "seawater/density_inversion.hpp"
+#include "stations/station_processor.hpp"
+#include "stations/table_lines.hpp"
+
+namespace ondrava::stations {
+
+// How deep winter convection reaches at a station, and what is at that depth.
+struct ConvectionSummary {
+  float depth = 0.0f;  // m; negative when convection goes below the last level
+  float meanTemperature = 0.0f;
+  float meanSalinity = 0.0f;
+  float freezingTemperature = 0.0f;  // °C, at the mean salinity
+  float freezingIndex = 0.0f;        // J/m², to cool the layer to its freezing point
+};
+
+// The lines of the winter-convection table: (I3, F7.2, F8.2, I3) for the
+// station, (F6.0, 3F6.2, -8P, F8.2, 0P, 2F6.2, -8P, 2F8.2) for its levels.
+extern const TableShape kWinterConvectionShape;
+
+// The winter-convection table: for every level depth, temperature,
+// salinity, the cooling of the layer from the surface down to it that
+// convection needs to reach it and its heat, the salinisation by ice
+// formation that cooling to the freezing point leaves wanting, the ice and
+// its heat, and the total heat; then three lines of the convection depth
+// and the freezing index and freezing temperature there. The paired grids
+// get three grid files instead of a table. The salinity inversion carries
+// its start from level to level.
+ProcessResult processWinterConvection(const ProcessingOptions& options, const StationSession& session,
+                                      StationTable& table, const TableOutputs& outputs,
+                                      seawater::SalinityFromDensity& salinityFromDensity);
+
+// The winter convection as the processor of a run.
+class WinterConvectionProcessor final : public StationProcessor {
+ public:
+  WinterConvectionProcessor(const ProcessingOptions& options, TableOutputs outputs)
+      : options_(options), outputs_(std::move(outputs)) {}
+
+  ProcessResult process(const StationSession& session, StationTable& table) override {
+    return processWinterConvection(options_, session, table, outputs_, salinityFromDensity_);
+  }
+
+ private:
+  ProcessingOptions options_;
+  TableOutputs outputs_;
+  seawater::SalinityFromDensity salinityFromDensity_;
+};
+
+// The mean of a profile over the layer from the surface down to each
+// level, by the trapezoidal rule over depth; the layer above the first
+// level has the first level's value. The depths must increase, the first
+// one not above the surface.
+// depths: m, count values
+// values: any unit, count values
+// means: out, count values in the unit of the values
+void layerMeanProfile(const float depths[], const float values[], int count, float means[]);
+
+// Columns 5-13 of levels 1..levelCount from columns 2-4 (depth,
+// temperature, salinity), and the summary. The depths must increase.
+ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
+                                          seawater::SalinityFromDensity& salinityFromDensity);
+
+}  // namespace ondrava::stations

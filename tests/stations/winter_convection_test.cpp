@@ -1,0 +1,130 @@
+#include "stations/winter_convection.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "seawater/freezing_and_maximum_density.hpp"
+#include "tests/stations/station_fixture.hpp"
+
+namespace ondrava::stations {
+namespace {
+
+// The printed columns of a winter-convection level line: depth,
+// temperature, salinity, cooling, its heat, salinisation, ice, its heat,
+// total heat (heats in 1e8 J/m²).
+std::vector<double> columns(const std::string& line) {
+  static constexpr int kWidths[] = {6, 6, 6, 6, 8, 6, 6, 8, 8};
+  std::vector<double> values;
+  std::size_t at = 0;
+  for (const int width : kWidths) {
+    values.push_back(std::stod(line.substr(at, static_cast<std::size_t>(width))));
+    at += static_cast<std::size_t>(width);
+  }
+  return values;
+}
+
+// The winter-convection lines of every station of a free-form text given by depths.
+std::vector<std::string> convection(const std::string& text) {
+  LinesOutput output;
+  FixedWidthLines lines(kWinterConvectionShape, output);
+  WinterConvectionProcessor processor({}, {&lines, nullptr, ""});
+  RecordedProgress progress;
+  EXPECT_EQ(runFreeForm(text, processor, progress).end, RunEnd::finished);
+  return output.lines;
+}
+
+TEST(WinterConvection, LayerMeansFromTheSurface) {
+  const float depths[] = {0, 10, 30}, values[] = {10, 8, 8};
+  float means[3] = {};
+  layerMeanProfile(depths, values, 3, means);
+  EXPECT_FLOAT_EQ(means[0], 10.0f);
+  EXPECT_FLOAT_EQ(means[1], 9.0f);
+  EXPECT_FLOAT_EQ(means[2], (90.0f + 160.0f) / 30.0f);
+  // A first level below the surface stands for the water above it.
+  const float deeper[] = {5, 10}, uniform[] = {7, 7};
+  layerMeanProfile(deeper, uniform, 2, means);
+  EXPECT_FLOAT_EQ(means[1], 7.0f);
+}
+
+TEST(WinterConvection, CoolingAloneMixesToTheBottom) {
+  const auto all = convection(readFile(stationData("convection.txt")));
+  ASSERT_EQ(all.size(), 8u + 10u);
+  EXPECT_EQ(all[0], "  1  75.00   10.00  4");
+  for (std::size_t k = 1; k <= 4; ++k) {
+    ASSERT_EQ(all[k].size(), 60u) << all[k];
+    const auto c = columns(all[k]);
+    EXPECT_GE(c[3], 0.0) << k;                                      // a cooling
+    EXPECT_EQ(all[k].substr(32, 20), "  0.00  0.00    0.00") << k;  // no salinisation, no ice
+    EXPECT_NEAR(c[8], c[4], 0.011) << k;
+  }
+  EXPECT_EQ(all[5], "Глубина конвекции (ГК)=  -500.0");
+  EXPECT_EQ(all[6], "Показатель замерзания  на ГК=    0.00");
+  EXPECT_EQ(all[7], "Температура замерзания  на ГК=    0.00");
+}
+
+TEST(WinterConvection, SalinisationBelowAFreshLayer) {
+  const auto all = convection(readFile(stationData("convection.txt")));
+  ASSERT_EQ(all.size(), 18u);
+  const std::vector<std::string> station(all.begin() + 8, all.end());
+  EXPECT_EQ(station[0], "  2  80.00   30.00  6");
+  int firstSalinised = 0;
+  for (int k = 1; k <= 6; ++k) {
+    const auto c = columns(station[static_cast<std::size_t>(k)]);
+    if (c[5] > 0) {
+      if (firstSalinised == 0) firstSalinised = k;
+      EXPECT_GT(c[6], 0.0) << k;
+      EXPECT_GT(c[7], 0.0) << k;
+    } else {
+      EXPECT_EQ(c[6], 0.0) << k;
+      EXPECT_EQ(c[7], 0.0) << k;
+    }
+    EXPECT_NEAR(c[8], c[4] + c[7], 0.011) << k;
+  }
+  ASSERT_GT(firstSalinised, 1);
+  const double above = columns(station[static_cast<std::size_t>(firstSalinised - 1)])[0];
+  const double below = columns(station[static_cast<std::size_t>(firstSalinised)])[0];
+  const std::string depthLabel = "Глубина конвекции (ГК)=";
+  ASSERT_TRUE(station[7].starts_with(depthLabel));
+  const double depth = std::stod(station[7].substr(depthLabel.size()));
+  EXPECT_GE(depth, above);
+  EXPECT_LE(depth, below);
+  const std::string freezingLabel = "Температура замерзания  на ГК=";
+  ASSERT_TRUE(station[9].starts_with(freezingLabel));
+  EXPECT_NEAR(std::stod(station[9].substr(freezingLabel.size())), -1.7, 0.1);
+  EXPECT_GT(std::stod(station[8].substr(std::string("Показатель замерзания  на ГК=").size())), 0.0);
+}
+
+TEST(WinterConvection, SurfaceWaterAtItsFreezingPointNeverSinks) {
+  StationTable table(500);
+  const float levels[][3] = {{0, 34.0f}, {50, 34.5f}, {100, 34.8f}};
+  for (int k = 1; k <= 3; ++k) {
+    table.at(2, k) = levels[k - 1][0];
+    table.at(4, k) = levels[k - 1][1];
+    table.at(3, k) = seawater::freezingTemperature(table.at(4, 1), 0.0f);
+  }
+  seawater::SalinityFromDensity salinity;
+  const ConvectionSummary summary = computeWinterConvection(table, 3, salinity);
+  EXPECT_EQ(summary.depth, 0.0f);
+  EXPECT_EQ(summary.freezingIndex, 0.0f);
+  EXPECT_EQ(summary.freezingTemperature, 0.0f);
+  for (int k = 1; k <= 3; ++k) {
+    for (int j = 8; j <= 13; ++j) EXPECT_EQ(table.at(j, k), 0.0f) << k << " " << j;
+  }
+}
+
+TEST(WinterConvection, PairedGridsGiveThreeGridFiles) {
+  MemoryGrids grids =
+      processPairedGrids<WinterConvectionProcessor>("profile_grid_i.txt", "profile_grid_ii.txt", "sgrid2.txt");
+  ASSERT_EQ(grids.files.size(), 3u);
+  // Warm water over colder, saltier water: cooling reaches the last level taken.
+  const std::vector<std::string> depths = grids.files["p040ir"];
+  ASSERT_EQ(depths.size(), 2u);
+  EXPECT_EQ(depths[0], "  PG0001 1990 02    -500" + std::string(56, ' '));
+  EXPECT_EQ(depths[1].substr(0, 24), "  PG0002 1990 02     -50");
+  EXPECT_EQ(grids.files["p041ir"][0].substr(19, 5), "    0");
+  EXPECT_EQ(grids.files["p042ir"][0].substr(19, 5), " 0.00");
+}
+
+}  // namespace
+}  // namespace ondrava::stations
