@@ -19,7 +19,8 @@ bool FixedWidthLines::level(std::span<const double> values) {
   return output_.writeLine(line_);
 }
 
-CsvLines::CsvLines(const TableShape& shape, LineOutput& output) : output_(output) {
+CsvLines::CsvLines(const TableShape& shape, LineOutput& output)
+    : output_(output), notComputedMarks_(shape.notComputedMarks) {
   // The names are the program's own: no quoting is needed.
   line_ = "station,latitude_deg,longitude_deg";
   for (const std::string_view column : shape.columns) {
@@ -39,9 +40,11 @@ bool CsvLines::station(const StationHeader& header, std::span<const double>) {
 
 bool CsvLines::level(std::span<const double> values) {
   line_ = stationFields_;
-  for (const double value : values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
     line_ += ',';
-    if (!std::isnan(value)) text::appendShortest(line_, static_cast<float>(value));
+    const auto value = static_cast<float>(values[i]);
+    const bool marked = i < notComputedMarks_.size() && value == notComputedMarks_[i];
+    if (!std::isnan(value) && !marked) text::appendShortest(line_, value);
   }
   ok_ = output_.writeLine(line_) && ok_;
   return ok_;

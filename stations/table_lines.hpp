@@ -11,11 +11,14 @@
 namespace ondrava::stations {
 
 // One kind of table: its station and level lines as fixed-width formats,
-// and the names of the level values, with their units, as CSV columns.
+// the names of the level values, with their units, as CSV columns, and
+// per column the value that marks it not computed in the fixed table (NaN
+// where the column has none; a short list leaves the rest without).
 struct TableShape {
   text::FormatList stationLine;
   text::FormatList levelLine;
   std::span<const std::string_view> columns;
+  std::span<const float> notComputedMarks = {};
 };
 
 // Where a processor's lines go, as values: the writer gives them their form.
@@ -71,6 +74,7 @@ class CsvLines final : public TableLines {
 
  private:
   LineOutput& output_;
+  std::span<const float> notComputedMarks_;
   bool ok_;
   std::string stationFields_;  // the first three fields of every row
   std::string line_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "seawater/density_derivatives.hpp"
 #include "seawater/earth_rotation.hpp"
@@ -140,10 +141,25 @@ void computeTableTwo(StationTable& table, int levelCount, float latitude) {
   }
 }
 
+// Columns 5-7, 9, 10 and 11 of the level line may hold their markers.
+constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+constexpr std::array<float, 11> kNotComputedMarks = {kNone,
+                                                     kNone,
+                                                     kNone,
+                                                     kNone,
+                                                     kNotComputedStability,
+                                                     kNotComputedStability,
+                                                     kNotComputedStability,
+                                                     kNone,
+                                                     kNotComputedNumber,
+                                                     kNotComputedRate,
+                                                     kNotComputedRate};
+
 const TableShape kTableTwoShape = {
     .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
     .levelLine = text::FormatList::parse("(2F6.0, 2F7.3, 8P, 3F8.1, F5.1, 0P, F8.2, F7.2, F7.1, F6.2, -5P, F6.1)"),
     .columns = kColumnNames,
+    .notComputedMarks = kNotComputedMarks,
 };
 
 ProcessResult processStationTableII(const ProcessingOptions& options, const StationSession& session,

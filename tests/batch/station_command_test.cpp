@@ -138,5 +138,17 @@ TEST_F(StationCommandTest, CsvRowsCarryTheTableValues) {
   EXPECT_FALSE(std::getline(table, line));
 }
 
+// A value the fixed table marks as not computed (-99.99, -99) is an empty
+// field in CSV: a spreadsheet must not average the markers in.
+TEST_F(StationCommandTest, CsvLeavesNotComputedFieldsEmpty) {
+  StationCommand command = tableOf(write("one.txt", "5 10.0 20.0 1\n0 10 35\n"), path("t.csv"));
+  command.mode = stations::RunMode::tableII;
+  command.csv = true;
+  ASSERT_EQ(run(command), kProcessed) << messages.str();
+  const std::string csv = readFile(path("t.csv"));
+  const std::string row = csv.substr(csv.find('\n') + 1);
+  EXPECT_EQ(row, "5,10,20,0,0,10,35,,,,1.9249763e-08,,,,0,0\n");
+}
+
 }  // namespace
 }  // namespace ondrava::batch
