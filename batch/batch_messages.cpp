@@ -43,6 +43,9 @@ std::string BatchMessages::readFailure(const std::string& input, const stations:
       what = russian_ ? "горизонтов больше, чем " + std::to_string(maxLevels)
                       : "more levels than " + std::to_string(maxLevels) + " (--max-levels)";
       break;
+    case ReadProblem::negativeLevelCount:
+      what = russian_ ? "число горизонтов меньше нуля" : "a negative number of levels";
+      break;
     case ReadProblem::cutOff:
       what = russian_ ? "файл кончается внутри станции" : "the file ends inside a station";
       break;

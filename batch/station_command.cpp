@@ -1,5 +1,6 @@
 #include "batch/station_command.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,6 +45,11 @@ std::string gridInputName(const std::string& path) {
   return text::CharsetConverter("CP866", text::localeCodeset()).convert(path).value_or(path);
 }
 
+bool isFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool overwritesAnInput(const StationCommand& command) {
   if (command.output == "-") return false;
   return (command.input != "-" && text::isSameFile(command.output, command.input)) ||
@@ -58,6 +64,11 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   std::ifstream file;
   std::istream* input = &std::cin;
   if (command.input != "-") {
+    // A pipe is a fine input here (a script's process substitution); a folder is not.
+    if (isFolder(command.input)) {
+      messages << say.cannotOpen(command.input, EISDIR) << '\n';
+      return kReadFailure;
+    }
     file.open(command.input, std::ios::binary);
     if (!file) {
       messages << say.cannotOpen(command.input, errno) << '\n';

@@ -93,6 +93,9 @@ ResultLines readFailureLines(const RunResult& result, const StationHeader& heade
                     .integer(maxLevels)
                     .text("."));
       break;
+    case ReadProblem::negativeLevelCount:
+      lines.add(ResultLine().text("Станция ").i(3, header.number).text(": число горизонтов меньше нуля."));
+      break;
     case ReadProblem::secondFileMissing:
       lines.add(text::toCp866("Второй входной файл не открывается."));
       break;

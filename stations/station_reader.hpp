@@ -20,6 +20,7 @@ enum class ReadProblem {
   unreadable,     // a value that does not read as a number, or a line that cannot be read
   cutOff,         // the end of the file in the middle of a station
   tooManyLevels,  // more levels than the table holds
+  negativeLevelCount,
   secondFileMissing,
 };
 

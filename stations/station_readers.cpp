@@ -66,20 +66,23 @@ class FreeFormReader final : public StationReader {
     if (headerRead == FreeFormRead::endOfFile) return {ReadOutcome::endOfFile};
     if (headerRead != FreeFormRead::complete) return failure(problemOf(headerRead), lines_);
     const auto number = wholeNumber(header[0]);
-    const auto levelCount = wholeNumber(header[3]);
-    if (!number || !levelCount || *levelCount < 0) return failure(ReadProblem::unreadable, lines_);
+    const double count = header[3];
+    if (!number || count != std::trunc(count)) return failure(ReadProblem::unreadable, lines_);
     session.header.number = *number;
     session.header.latitude = static_cast<float>(header[1]);
     session.header.longitude = static_cast<float>(header[2]);
     session.header.levelCount = 0;
-    if (*levelCount > table.maxLevels()) return failure(ReadProblem::tooManyLevels, lines_);
-    for (int k = 1; k <= *levelCount; ++k) {
+    // Any count beyond the table, however large, is the station's fault, not the file's.
+    if (count < 0) return failure(ReadProblem::negativeLevelCount, lines_);
+    if (count > table.maxLevels()) return failure(ReadProblem::tooManyLevels, lines_);
+    const int levelCount = static_cast<int>(count);
+    for (int k = 1; k <= levelCount; ++k) {
       std::array<double, 3> level{};
       const FreeFormRead levelRead = readFreeForm(lines_, level);
       if (levelRead != FreeFormRead::complete) return failure(problemOf(levelRead), lines_);
       for (int j = 0; j < 3; ++j) table.at(2 + j, k) = static_cast<float>(level[static_cast<std::size_t>(j)]);
     }
-    session.header.levelCount = *levelCount;
+    session.header.levelCount = levelCount;
     return {};
   }
 

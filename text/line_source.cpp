@@ -39,7 +39,11 @@ std::optional<std::string_view> LineSource::next() {
   } else {
     line = readLine();
   }
-  if (line) ++lineNumber_;
+  // A line that cannot be read still counts, so a failure names its line.
+  if (line || (failed_ && !failureCounted_)) {
+    ++lineNumber_;
+    failureCounted_ = failed_;
+  }
   return line;
 }
 

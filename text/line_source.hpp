@@ -38,6 +38,7 @@ class LineSource {
   std::istream& input_;
   std::array<char, kLongestLine + 2> buffer_{};
   long lineNumber_ = 0;
+  bool failureCounted_ = false;
   long blanksAhead_ = 0;    // blank lines read ahead and not yet returned
   bool lineAhead_ = false;  // the buffer holds a line read ahead
   std::size_t aheadLength_ = 0;

@@ -1,7 +1,7 @@
 #include "ui/input_file.hpp"
 
 #include "text/cp866.hpp"
-#include "text/file_exists.hpp"
+#include "text/input_file.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
 #include "ui/drawing.hpp"
@@ -14,14 +14,25 @@ std::optional<FileName> askInputFile(Screen& screen, std::string_view prompt, st
   for (;;) {
     FileName name;
     if (inputText(screen, promptBytes, name) == FormStatus::escaped) return std::nullopt;
-    if (text::fileExists(text::toLocaleEncoding(name.trimmed()))) {
-      showMessages(screen, screen.layout.resultsWindow,
-                   ResultLines().add(text::ResultLine().text(echo).bytes(name.trimmed())), false, true);
-      return name;
+    const char* problem = nullptr;
+    switch (text::inputFileKind(text::toLocaleEncoding(name.trimmed()))) {
+      case text::InputFile::readable:
+        showMessages(screen, screen.layout.resultsWindow,
+                     ResultLines().add(text::ResultLine().text(echo).bytes(name.trimmed())), false, true);
+        return name;
+      case text::InputFile::missing:
+        problem = " не найден.";
+        break;
+      case text::InputFile::notRegular:
+        problem = " не является обычным файлом.";
+        break;
+      case text::InputFile::unreadable:
+        problem = " не открывается для чтения.";
+        break;
     }
     showMessages(screen, screen.layout.resultsWindow,
                  ResultLines()
-                     .add(text::ResultLine().text("Файл ").bytes(name.trimmed()).text(" не найден."))
+                     .add(text::ResultLine().text("Файл ").bytes(name.trimmed()).text(problem))
                      .add(text::toCp866("Повторите ввод.")),
                  true, true);
   }

@@ -69,6 +69,7 @@ TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
        "Cannot create '" + path("no/such/folder/t.txt") + "': No such file or directory.\n"},
       {unreadable, unreadable, kUsageError,
        "The output '" + unreadable + "' is an input file; it would be destroyed.\n"},
+      {folder_.string(), path("t.txt"), kReadFailure, "Cannot open '" + folder_.string() + "': Is a directory.\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(tableOf(c.input, c.output)), c.status) << c.input << " -> " << c.output;

@@ -116,7 +116,7 @@ TEST(MathematicsMenu, TheToolsOnTheirFiles) {
        "unreadable.dat",
        {"", "═════", "Имя входного файла: unreadable.dat", "═════", "Произошла ошибка при чтении файла."}},
       // A folder is not a file to read.
-      {3, ".", {"", "═════", "Файл . не найден.", "Повторите ввод."}},
+      {3, ".", {"", "═════", "Файл . не является обычным файлом.", "Повторите ввод."}},
   };
   for (const auto& r : runs) {
     MathematicsFixture f;

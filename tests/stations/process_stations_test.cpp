@@ -1,9 +1,11 @@
 #include "stations/process_stations.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "batch/station_command.hpp"
 #include "console/scripted_terminal.hpp"
@@ -120,6 +122,52 @@ TEST_F(StationRunTest, ACyrillicFileNameOpensThatFile) {
   EXPECT_EQ(run({"станции.txt", "1", "таблица.txt"}), RunStatus::finished);
   EXPECT_TRUE(fs::exists("таблица.txt"));
   EXPECT_NE(dump().find("Файл обработан."), std::string::npos);
+}
+
+// Files a user may give by mistake: each gets its message, and the run
+// asks again or ends in order, with no more memory than one line's.
+TEST_F(StationRunTest, HostileInputFiles) {
+  fs::create_directory("folder");
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  {
+    // A gigabyte of one line without a line end, as a sparse file.
+    std::ofstream("one_line.txt");
+    fs::resize_file("one_line.txt", std::uintmax_t{1} << 30);
+  }
+  std::ofstream("binary.txt", std::ios::binary) << std::string("1 10 20 1\n0\0 10 \xff\xfe 35\n", 22);
+  std::ofstream("huge_header.txt") << "1 10 20 2147483648\n0 10 35\n";
+  struct Case {
+    std::vector<std::string> answers;
+    Rows last;
+  };
+  const Case cases[] = {
+      {{"folder", "pipe", "<Esc>"},
+       {"Файл folder не является обычным файлом.", "Повторите ввод.", "═════", "Файл pipe не является обычным файлом.",
+        "Повторите ввод.", "═════", "Station. MemFree=  0"}},
+      {{"one_line.txt", "1", "out.txt"},
+       {"═════", "Произошла ошибка при чтении файла.", "Строка 1.", "═════", "Station. MemFree=  0"}},
+      {{"binary.txt", "1", "out.txt"},
+       {"═════", "Произошла ошибка при чтении файла.", "Строка 2.", "═════", "Station. MemFree=  0"}},
+      {{"huge_header.txt", "1", "out.txt"},
+       {"═════", "Произошла ошибка при чтении файла.", "Станция   1: горизонтов больше, чем 500.", "═════",
+        "Station. MemFree=  0"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(run(c.answers).has_value()) << c.answers.front();
+    EXPECT_EQ(results(static_cast<int>(c.last.size())), c.last) << c.answers.front();
+  }
+  // A long Cyrillic name opens its file; one longer than the input line
+  // holds is cut there, not found, and asked for again.
+  const auto letters = [](int n) {
+    std::string name;
+    for (int i = 0; i < n; ++i) name += "ж";
+    return name;
+  };
+  fs::copy_file("free_form.txt", letters(50) + ".txt");
+  EXPECT_EQ(run({letters(50) + ".txt", "1", "out.txt"}), RunStatus::finished);
+  EXPECT_NE(dump().find("Файл обработан."), std::string::npos);
+  EXPECT_EQ(run({letters(70), "<Esc>"}), RunStatus::escaped);
+  EXPECT_NE(dump().find(" не найден."), std::string::npos);
 }
 
 TEST_F(StationRunTest, PairedGridsAskForBothFilesAndWriteGrids) {
