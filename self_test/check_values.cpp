@@ -321,6 +321,8 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return salinityFromConductivity(1.888091f, 40, 10000); }},
     {"salinity from conductivity, psu", "R=0.0005, T=15 degC, P=0 dbar", whole(0),
      []() -> double { return salinityFromConductivity(0.0005f, 15, 0); }},
+    {"salinity from conductivity, psu", "R=0, T=15 degC, P=0 dbar", whole(0),
+     []() -> double { return salinityFromConductivity(0, 15, 0); }},
     {"salinity from conductivity, psu", "R=0.0006, T=15 degC, P=0 dbar", fixed(0.0193, 4),
      []() -> double { return salinityFromConductivity(0.0006f, 15, 0); }},
     {"salinity from conductivity, psu", "R=1.2, T=20 degC, P=1000 dbar", fixed(37.587, 3),
