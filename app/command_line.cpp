@@ -176,6 +176,7 @@ Command parseCommandLine(std::span<const std::string_view> arguments, const ui::
   const bool alone = arguments.size() == 1;
   if (first == "--help" || first == "-h") return alone ? Command(HelpCommand{}) : error("--help takes nothing more");
   if (first == "--version") return alone ? Command(VersionCommand{}) : error("--version takes nothing more");
+  if (first == "--self-test") return alone ? Command(SelfTestCommand{}) : error("--self-test takes nothing more");
   if (first == "--journal" || first.starts_with("--journal=")) {
     const std::string_view file = first == "--journal" ? (alone ? "" : arguments[1]) : first.substr(10);
     if (file.empty()) return error("--journal needs a file name");
@@ -194,6 +195,8 @@ std::string usageText(const ui::Settings& defaults) {
   ondrava                  the interactive program (80 x 25 terminal)
   ondrava --help           this text
   ondrava --version        the version
+  ondrava --self-test      the library at the published check values: a table of
+                           published against computed, status 0 when all pass
   ondrava --journal FILE   the interactive program, appending every result
                            it shows to FILE (UTF-8) with the item and the time
   ondrava stations MODE (--depths | --pressures) [OPTIONS] INPUT [-o OUTPUT]

@@ -16,11 +16,13 @@ struct InteractiveCommand {
 };
 struct HelpCommand {};
 struct VersionCommand {};
+struct SelfTestCommand {};
 struct UsageError {
   std::string message;
 };
 
-using Command = std::variant<InteractiveCommand, HelpCommand, VersionCommand, batch::StationCommand, UsageError>;
+using Command =
+    std::variant<InteractiveCommand, HelpCommand, VersionCommand, SelfTestCommand, batch::StationCommand, UsageError>;
 
 // The arguments after the program's name, in the manner of Unix tools:
 // long options with "=" or a separate value, "-o FILE", "-" for standard

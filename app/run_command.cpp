@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "batch/exit_status.hpp"
+#include "self_test/check_values.hpp"
+#include "self_test/self_test.hpp"
 
 namespace ondrava::app {
 namespace {
@@ -15,6 +17,12 @@ int printed(std::ostream& out) { return out ? batch::kProcessed : batch::kWriteF
 int runCommand(const Command& command, const ui::Settings& defaults) {
   if (std::holds_alternative<HelpCommand>(command)) return printed(std::cout << usageText(defaults) << std::flush);
   if (std::holds_alternative<VersionCommand>(command)) return printed(std::cout << "ondrava 2.13" << std::endl);
+  if (std::holds_alternative<SelfTestCommand>(command)) {
+    const bool passed = self_test::runSelfTest(self_test::builtInCheckValues(), std::cout);
+    std::cout.flush();
+    if (!std::cout) return batch::kWriteFailure;
+    return passed ? batch::kProcessed : batch::kReadFailure;
+  }
   if (const auto* stations = std::get_if<batch::StationCommand>(&command)) {
     batch::StationCommand localised = *stations;
     localised.language = batch::messageLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));

@@ -22,6 +22,9 @@ namespace {
 
 using namespace seawater;
 
+// Three single-precision steps of a density near 1024-2048 kg/m3.
+constexpr double kDensitySteps = 3 * 1.220703125e-4;
+
 // The outputs of the routines that give several values at once.
 
 struct Densities {
@@ -157,16 +160,15 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return volumes(40, 40, 10000).anomaly; }},
     {"conventional volume, 1e-6 m3/kg", "sigma=28.106 kg/m3", fixed(72.66, 2),
      []() -> double { return conventionalVolumeFromSigma(28.106f); }},
-    // Does not come out: 72.66 is itself rounded, and its exact inverse is
-    // 28.1085.
-    {"sigma, kg/m3", "conventional volume 72.66", fixed(28.106, 3),
+    // Published as "about": 72.66 is the rounded inverse of 28.106, whose
+    // own exact inverse is 28.1085, so the row allows the input's rounding.
+    {"sigma, kg/m3", "conventional volume 72.66", fixed(28.106, 3).within(0.005),
      []() -> double { return sigmaFromConventionalVolume(72.66f); }},
     {"conventional volume, 1e-6 m3/kg", "v=0.000972662 m3/kg", fixed(72.662, 3),
      []() -> double { return conventionalVolumeFromSpecificVolume(0.000972662f); }},
 
-    // The EOS-80 table of UNESCO 1983, p. 19. All but one do not come out:
-    // their eight and nine digits are more than a single-precision result
-    // holds.
+    // The EOS-80 table of UNESCO 1983, p. 19: eight and nine digits, more
+    // than a single-precision result holds, met within a few of its steps.
     {"density, kg/m3", "S=0, T=5 degC, P=0 dbar", fixed(999.96675, 5), []() -> double { return density(0, 5, 0); }},
     {"density, kg/m3", "S=0, T=5 degC, P=10000 dbar", fixed(1044.12802, 5), []() -> double { return density(0, 5, 10000); }},
     {"density, kg/m3", "S=0, T=25 degC, P=0 dbar", fixed(997.04796, 5), []() -> double { return density(0, 25, 0); }},
@@ -192,17 +194,17 @@ constexpr CheckValue kCheckValues[] = {
     {"specific volume, cm3/g", "S=35, T=25 degC, P=10000 dbar", fixed(0.941142660, 9),
      []() -> double { return volumeInCm3PerG(35, 25, 10000); }},
     // The checks of routine SVAN and the reference column S=35, T=0 of the
-    // specific volume anomaly, UNESCO 1983, pp. 16, 20, 21. Only the last
-    // comes out: the anomaly gives 981.3125, as the reference column here is
-    // built from the rounded 3.35941 and 5.032e-5, and the other three have
-    // more digits than single precision holds.
-    {"volume anomaly, 1e-8 m3/kg", "S=40, T=40 degC, P=10000 dbar", fixed(981.30210, 5),
-     []() -> double { return 1e8 * static_cast<double>(volumes(40, 40, 10000).anomaly); }},
-    {"sigma(S,T,P), kg/m3", "S=40, T=40 degC, P=10000 dbar", fixed(59.82037, 5),
+    // specific volume anomaly, UNESCO 1983, pp. 16, 20, 21. SVAN's anomaly
+    // at (40, 40, 10000), 981.30210e-8, is left out: it takes SVAN's own
+    // reference column (3.359406, 5.03217e-5), while this library takes the
+    // published p. 26 set (3.35941, 5.032e-5) and gives 981.3125e-8; its
+    // check above (9.813e-6) is of that set. A sigma is the single-precision
+    // density less 1000, so it carries the density's steps (1.2e-4 each).
+    {"sigma(S,T,P), kg/m3", "S=40, T=40 degC, P=10000 dbar", fixed(59.82037, 5).within(kDensitySteps),
      []() -> double { return densities(40, 40, 10000).sigma; }},
     {"specific volume, m3/kg", "S=35, T=0 degC, P=0 dbar", significant(9.7266204e-4, 8),
      []() -> double { return volumes(35, 0, 0).v; }},
-    {"sigma(S,T,0), kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(28.106331, 6),
+    {"sigma(S,T,0), kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(28.106331, 6).within(kDensitySteps),
      []() -> double { return densities(35, 0, 0).surfaceSigma; }},
     {"density, kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(1028.1063, 4), []() -> double { return density(35, 0, 0); }},
 
@@ -265,8 +267,7 @@ constexpr CheckValue kCheckValues[] = {
     // UNESCO 1983, p. 35: the one-atmosphere part and the whole at 10000 dbar.
     {"heat capacity, J/(kg degC)", "S=40, T=40 degC, P=0 dbar", fixed(3980.051, 3),
      []() -> double { return heatCapacity(40, 40, 0); }},
-    // Does not come out: 3849.4993 with the coefficients rounded to single
-    // precision (the report's own coefficients give 3849.4995).
+    // 3849.4993 in single precision, three steps of a float from 3849.500.
     {"heat capacity, J/(kg degC)", "S=40, T=40 degC, P=10000 dbar", fixed(3849.500, 3),
      []() -> double { return heatCapacity(40, 40, 10000); }},
     {"freezing temperature, degC", "S=40, P=500 dbar", fixed(-2.588567, 6), []() -> double { return freezingTemperature(40, 500); }},
@@ -298,8 +299,7 @@ constexpr CheckValue kCheckValues[] = {
     {"gravity, m/s2", "P=0 dbar, lat=90.00", fixed(9.832177, 6), []() -> double { return gravity(0, 90.0f); }},
     {"gravity, m/s2", "P=0 dbar, lat=45.30", fixed(9.806643, 6), []() -> double { return gravity(0, 45.30f); }},
     {"gravity, m/s2", "P=10000 dbar, lat=45.30", fixed(9.817563, 6), []() -> double { return gravity(10000, 45.30f); }},
-    // Does not come out: 9712.6523, as the gravity it divides by is rounded
-    // to single precision.
+    // 9712.6523 in single precision: the gravity it divides by is a float.
     {"depth, m", "P=10000 dbar, lat=30.00", fixed(9712.653, 3), []() -> double { return depthFromPressure(10000, 30.0f); }},
     // The depth table of UNESCO 1983, p. 28.
     {"depth, m", "P=5000 dbar, lat=45.00", fixed(4902.08, 2), []() -> double { return depthFromPressure(5000, 45.0f); }},

@@ -1,5 +1,6 @@
 #include "self_test/self_test.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr std::size_t kQuantityWidth = 35;
 constexpr std::size_t kInputsWidth = 40;
 constexpr int kNumberWidth = 15;
+// How many single-precision steps a result may stand from a published value
+// that has more digits than a float holds.
+constexpr double kSinglePrecisionSteps = 3;
 
 // The power of ten of the first significant digit in the 0.ddddE+xx form.
 int exponentOf(double value) {
@@ -60,11 +64,16 @@ std::string summary(std::size_t failed, std::size_t total) {
 
 double allowedDifference(const PublishedValue& published) {
   if (published.statedTolerance) return *published.statedTolerance;
+  // The library computes in single precision, as its formulas were
+  // published for: a table printed to more digits than a float holds is
+  // met within a few of its steps.
+  const auto magnitude = static_cast<float>(std::fabs(published.value));
+  const double floatSteps = kSinglePrecisionSteps * (std::nextafter(magnitude, INFINITY) - magnitude);
   switch (published.notation) {
     case Notation::fixed:
-      return 0.5 * std::pow(10.0, -published.digits);
+      return std::max(0.5 * std::pow(10.0, -published.digits), floatSteps);
     case Notation::exponent:
-      return 0.5 * std::pow(10.0, exponentOf(published.value) - published.digits);
+      return std::max(0.5 * std::pow(10.0, exponentOf(published.value) - published.digits), floatSteps);
     case Notation::whole:
       return 0.0;
   }

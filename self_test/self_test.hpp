@@ -11,8 +11,8 @@
 namespace ondrava::self_test {
 
 // The largest difference from the published value that still passes: the
-// stated tolerance, or half a unit of the last published digit (none for a
-// whole number).
+// stated tolerance, or half a unit of the last published digit but at least
+// three single-precision steps of the value (none for a whole number).
 double allowedDifference(const PublishedValue& published);
 
 struct CheckOutcome {

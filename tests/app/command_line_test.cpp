@@ -21,6 +21,9 @@ TEST(CommandLine, CommandsWithoutStations) {
   EXPECT_TRUE(std::holds_alternative<HelpCommand>(parse({"--help"})));
   EXPECT_TRUE(std::holds_alternative<HelpCommand>(parse({"-h"})));
   EXPECT_TRUE(std::holds_alternative<VersionCommand>(parse({"--version"})));
+  EXPECT_TRUE(std::holds_alternative<SelfTestCommand>(parse({"--self-test"})));
+  EXPECT_EQ(std::get<InteractiveCommand>(parse({"--journal", "j.txt"})).journal, "j.txt");
+  EXPECT_EQ(std::get<InteractiveCommand>(parse({"--journal=j.txt"})).journal, "j.txt");
 }
 
 TEST(CommandLine, StationCommands) {
@@ -70,6 +73,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
   const Case cases[] = {
       {{"process"}, "unknown command or option 'process'"},
       {{"--help", "x"}, "--help takes nothing more"},
+      {{"--journal"}, "--journal needs a file name"},
+      {{"--journal", "j.txt", "x"}, "--journal takes only its file name"},
       {{"stations"}, "stations needs a mode"},
       {{"stations", "III", "--depths", "a"}, "unknown mode 'III'"},
       {{"stations", "I", "a"}, "--depths or --pressures"},
@@ -100,8 +105,9 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = usageText(kSettings);
-  for (const char* option : {"--depths", "--pressures", "--layout", "--file2", "--csv", "--quiet", "--lapse-rate",
-                             "--sound-speed", "--max-levels", "--output", "--version", "Exit status"}) {
+  for (const char* option :
+       {"--depths", "--pressures", "--layout", "--file2", "--csv", "--quiet", "--lapse-rate", "--sound-speed",
+        "--max-levels", "--output", "--version", "--self-test", "--journal", "Exit status"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("(default " + std::to_string(kSettings.maxLevels) + ")"), std::string::npos);
