@@ -168,6 +168,28 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
   return command;
 }
 
+// statistics FILE, regression FILE.
+Command parseDataFile(std::string_view tool, std::span<const std::string_view> arguments) {
+  batch::DataFileCommand command;
+  command.record = tool == "statistics" ? mathematics::Record::singleValue : mathematics::Record::pair;
+  std::optional<std::string_view> input;
+  bool optionsEnded = false;
+  for (const std::string_view argument : arguments) {
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && argument.size() > 1 && argument.starts_with("-")) {
+      return error("unknown option '" + std::string(argument) + "'");
+    } else if (input) {
+      return error("more than one input file ('" + std::string(argument) + "')");
+    } else {
+      input = argument;
+    }
+  }
+  if (!input) return error(std::string(tool) + " needs a data file ('-' for standard input)");
+  command.input = std::string(*input);
+  return command;
+}
+
 }  // namespace
 
 Command parseCommandLine(std::span<const std::string_view> arguments, const ui::Settings& defaults) {
@@ -187,6 +209,7 @@ Command parseCommandLine(std::span<const std::string_view> arguments, const ui::
     Arguments rest(arguments.subspan(1));
     return parseStations(rest, defaults);
   }
+  if (first == "statistics" || first == "regression") return parseDataFile(first, arguments.subspan(1));
   return error("unknown command or option '" + std::string(first) + "'");
 }
 
@@ -201,6 +224,10 @@ std::string usageText(const ui::Settings& defaults) {
                            it shows to FILE (UTF-8) with the item and the time
   ondrava stations MODE (--depths | --pressures) [OPTIONS] INPUT [-o OUTPUT]
                            process a file of hydrographic stations into a table
+  ondrava statistics FILE  the statistics of a file of single values
+  ondrava regression FILE  the linear regression of a file of pairs x y
+                           (FILE - for standard input; the lines of the
+                           Mathematics items on standard output)
 
 MODE:
   I            table I: potential temperature, densities, specific volume,

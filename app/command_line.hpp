@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "batch/data_file_command.hpp"
 #include "batch/station_command.hpp"
 #include "ui/settings.hpp"
 
@@ -21,8 +22,8 @@ struct UsageError {
   std::string message;
 };
 
-using Command =
-    std::variant<InteractiveCommand, HelpCommand, VersionCommand, SelfTestCommand, batch::StationCommand, UsageError>;
+using Command = std::variant<InteractiveCommand, HelpCommand, VersionCommand, SelfTestCommand, batch::StationCommand,
+                             batch::DataFileCommand, UsageError>;
 
 // The arguments after the program's name, in the manner of Unix tools:
 // long options with "=" or a separate value, "-o FILE", "-" for standard

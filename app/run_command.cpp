@@ -10,6 +10,10 @@
 namespace ondrava::app {
 namespace {
 
+batch::Language languageOfEnvironment() {
+  return batch::messageLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
 int printed(std::ostream& out) { return out ? batch::kProcessed : batch::kWriteFailure; }
 
 }  // namespace
@@ -27,6 +31,11 @@ int runCommand(const Command& command, const ui::Settings& defaults) {
     batch::StationCommand localised = *stations;
     localised.language = batch::messageLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     return batch::runStationCommand(localised, std::cerr);
+  }
+  if (const auto* data = std::get_if<batch::DataFileCommand>(&command)) {
+    batch::DataFileCommand localised = *data;
+    localised.language = languageOfEnvironment();
+    return batch::runDataFileCommand(localised, std::cout, std::cerr);
   }
   if (const auto* error = std::get_if<UsageError>(&command)) {
     std::cerr << "ondrava: " << error->message << "\nTry 'ondrava --help'.\n";

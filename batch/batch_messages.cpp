@@ -84,4 +84,19 @@ std::string BatchMessages::outOfMemory() const {
   return russian_ ? "Не хватает оперативной памяти." : "Not enough memory for the station table.";
 }
 
+std::string BatchMessages::dataUnreadable(const std::string& input, int recordsRead) const {
+  return russian_ ? "Ошибка чтения " + quoted(input) + " после " + std::to_string(recordsRead) +
+                        " записей: значение не читается как число."
+                  : "Read failure in " + quoted(input) + " after " + std::to_string(recordsRead) +
+                        " records: a value that does not read as a number.";
+}
+
+std::string BatchMessages::tooManyValues(const std::string& input, int limit, bool pairs) const {
+  const std::string count = std::to_string(limit);
+  if (russian_) {
+    return "В " + quoted(input) + " больше " + count + (pairs ? " пар" : " значений") + "; расчет не выполнен.";
+  }
+  return quoted(input) + " holds more than " + count + (pairs ? " pairs" : " values") + "; nothing was computed.";
+}
+
 }  // namespace ondrava::batch

@@ -30,6 +30,8 @@ class BatchMessages {
   std::string cannotCreate(const std::string& output, int error) const;
   std::string outputIsInput(const std::string& output) const;
   std::string outOfMemory() const;
+  std::string dataUnreadable(const std::string& input, int recordsRead) const;
+  std::string tooManyValues(const std::string& input, int limit, bool pairs) const;
 
  private:
   bool russian_;

@@ -22,6 +22,11 @@ TEST(CommandLine, CommandsWithoutStations) {
   EXPECT_TRUE(std::holds_alternative<HelpCommand>(parse({"-h"})));
   EXPECT_TRUE(std::holds_alternative<VersionCommand>(parse({"--version"})));
   EXPECT_TRUE(std::holds_alternative<SelfTestCommand>(parse({"--self-test"})));
+  const auto data = parse({"regression", "--", "-pairs.txt"});
+  ASSERT_TRUE(std::holds_alternative<batch::DataFileCommand>(data));
+  EXPECT_EQ(std::get<batch::DataFileCommand>(data).record, mathematics::Record::pair);
+  EXPECT_EQ(std::get<batch::DataFileCommand>(data).input, "-pairs.txt");
+  EXPECT_EQ(std::get<batch::DataFileCommand>(parse({"statistics", "-"})).record, mathematics::Record::singleValue);
   EXPECT_EQ(std::get<InteractiveCommand>(parse({"--journal", "j.txt"})).journal, "j.txt");
   EXPECT_EQ(std::get<InteractiveCommand>(parse({"--journal=j.txt"})).journal, "j.txt");
 }
@@ -74,6 +79,9 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"process"}, "unknown command or option 'process'"},
       {{"--help", "x"}, "--help takes nothing more"},
       {{"--journal"}, "--journal needs a file name"},
+      {{"statistics"}, "statistics needs a data file"},
+      {{"regression", "a", "b"}, "more than one input file ('b')"},
+      {{"statistics", "--csv", "a"}, "unknown option '--csv'"},
       {{"--journal", "j.txt", "x"}, "--journal takes only its file name"},
       {{"stations"}, "stations needs a mode"},
       {{"stations", "III", "--depths", "a"}, "unknown mode 'III'"},
