@@ -5,12 +5,12 @@
 #include <iostream>
 #include <vector>
 
+#include "batch/command_input.hpp"
 #include "batch/exit_status.hpp"
 #include "mathematics/regression.hpp"
 #include "mathematics/report_lines.hpp"
 #include "mathematics/statistics.hpp"
 #include "text/cp866.hpp"
-#include "text/input_file.hpp"
 
 namespace ondrava::batch {
 
@@ -18,19 +18,8 @@ int runDataFileCommand(const DataFileCommand& command, std::ostream& out, std::o
   using mathematics::Record;
   const BatchMessages say(command.language);
   std::ifstream file;
-  std::istream* input = &std::cin;
-  if (command.input != "-") {
-    if (text::inputFileKind(command.input) == text::InputFile::notRegular) {
-      messages << say.cannotOpen(command.input, EISDIR) << '\n';
-      return kReadFailure;
-    }
-    file.open(command.input, std::ios::binary);
-    if (!file) {
-      messages << say.cannotOpen(command.input, errno) << '\n';
-      return kReadFailure;
-    }
-    input = &file;
-  }
+  std::istream* const input = openCommandInput(command.input, file, say, messages);
+  if (input == nullptr) return kReadFailure;
   mathematics::DataColumns columns;
   switch (mathematics::readDataFile(*input, command.record, columns)) {
     case mathematics::ReadStatus::complete:

@@ -1,6 +1,5 @@
 #include "batch/station_command.hpp"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <new>
 #include <optional>
 
+#include "batch/command_input.hpp"
 #include "batch/exit_status.hpp"
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
@@ -45,11 +45,6 @@ std::string gridInputName(const std::string& path) {
   return text::CharsetConverter("CP866", text::localeCodeset()).convert(path).value_or(path);
 }
 
-bool isFolder(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 bool overwritesAnInput(const StationCommand& command) {
   if (command.output == "-") return false;
   return (command.input != "-" && text::isSameFile(command.output, command.input)) ||
@@ -62,20 +57,8 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   const BatchMessages say(command.language);
   const bool grids = command.layout == StationLayout::pairedGrids;
   std::ifstream file;
-  std::istream* input = &std::cin;
-  if (command.input != "-") {
-    // A pipe is a fine input here (a script's process substitution); a folder is not.
-    if (isFolder(command.input)) {
-      messages << say.cannotOpen(command.input, EISDIR) << '\n';
-      return kReadFailure;
-    }
-    file.open(command.input, std::ios::binary);
-    if (!file) {
-      messages << say.cannotOpen(command.input, errno) << '\n';
-      return kReadFailure;
-    }
-    input = &file;
-  }
+  std::istream* const input = openCommandInput(command.input, file, say, messages);
+  if (input == nullptr) return kReadFailure;
   if (overwritesAnInput(command)) {
     messages << say.outputIsInput(command.output) << '\n';
     return kUsageError;

@@ -1,0 +1,26 @@
+#include "batch/command_input.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <iostream>
+
+namespace ondrava::batch {
+
+std::istream* openCommandInput(const std::string& path, std::ifstream& file, const BatchMessages& say,
+                               std::ostream& messages) {
+  if (path == "-") return &std::cin;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    messages << say.cannotOpen(path, EISDIR) << '\n';
+    return nullptr;
+  }
+  file.open(path, std::ios::binary);
+  if (!file) {
+    messages << say.cannotOpen(path, errno) << '\n';
+    return nullptr;
+  }
+  return &file;
+}
+
+}  // namespace ondrava::batch

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "batch/batch_messages.hpp"
+
+namespace ondrava::batch {
+
+// The input of a command: standard input for "-", otherwise the file,
+// opened into `file`. A pipe is a fine input here (a script's process
+// substitution); a folder is not. Null, with the message written, when it
+// cannot be read.
+std::istream* openCommandInput(const std::string& path, std::ifstream& file, const BatchMessages& say,
+                               std::ostream& messages);
+
+}  // namespace ondrava::batch
