@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,43 @@ TEST_F(StationCommandTest, CsvRowsCarryTheTableValues) {
   }
   EXPECT_EQ(rows, 31);
   EXPECT_FALSE(std::getline(table, line));
+}
+
+// Every mode's CSV: a header naming the columns, a row per level, and the
+// values read back to what the station gives.
+TEST_F(StationCommandTest, CsvOfEveryMode) {
+  const std::string input = stationData("endeavor88-st61.txt");
+  std::istringstream station(readFile(input));
+  std::string line;
+  std::getline(station, line);
+  std::vector<std::vector<std::string>> levels;
+  while (std::getline(station, line)) levels.push_back(split(line, ' '));
+  for (const auto mode : {stations::RunMode::tableI, stations::RunMode::tableII, stations::RunMode::winterConvection}) {
+    StationCommand command = tableOf(input, path("t.csv"));
+    command.mode = mode;
+    command.depthOrPressure = stations::DepthOrPressure::pressure;
+    command.csv = true;
+    ASSERT_EQ(run(command), kProcessed) << messages.str();
+    std::istringstream csv(readFile(path("t.csv")));
+    std::getline(csv, line);
+    const auto names = split(line, ',');
+    ASSERT_GE(names.size(), 6u);
+    EXPECT_EQ(std::vector(names.begin(), names.begin() + 3),
+              (std::vector<std::string>{"station", "latitude_deg", "longitude_deg"}));
+    const auto column = [&](const std::string& name) {
+      return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    std::size_t row = 0;
+    while (std::getline(csv, line)) {
+      const auto fields = split(line, ',');
+      ASSERT_EQ(fields.size(), names.size()) << line;
+      ASSERT_LT(row, levels.size());
+      EXPECT_EQ(std::stof(fields.at(column("temperature_C"))), std::stof(levels[row][1])) << line;
+      EXPECT_EQ(std::stof(fields.at(column("salinity_psu"))), std::stof(levels[row][2])) << line;
+      ++row;
+    }
+    EXPECT_EQ(row, levels.size()) << static_cast<int>(mode);
+  }
 }
 
 // A value the fixed table marks as not computed (-99.99, -99) is an empty
