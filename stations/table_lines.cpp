@@ -6,6 +6,12 @@
 #include "text/number_format.hpp"
 
 namespace ondrava::stations {
+namespace {
+
+// RFC 4180 ends records with CR LF; the line output adds the LF.
+constexpr char kRecordEnd = '\r';
+
+}  // namespace
 
 bool FixedWidthLines::station(const StationHeader&, std::span<const double> values) {
   line_.clear();
@@ -27,6 +33,7 @@ CsvLines::CsvLines(const TableShape& shape, LineOutput& output)
     line_ += ',';
     line_ += column;
   }
+  line_ += kRecordEnd;
   ok_ = output_.writeLine(line_);
 }
 
@@ -46,6 +53,7 @@ bool CsvLines::level(std::span<const double> values) {
     const bool marked = i < notComputedMarks_.size() && value == notComputedMarks_[i];
     if (!std::isnan(value) && !marked) text::appendShortest(line_, value);
   }
+  line_ += kRecordEnd;
   ok_ = output_.writeLine(line_) && ok_;
   return ok_;
 }

@@ -60,9 +60,10 @@ class FixedWidthLines final : public TableLines {
   std::string line_;
 };
 
-// CSV (RFC 4180): a header row of column names, then a row per level with
-// the station's number, latitude and longitude (decimal degrees) in front;
-// values in their shortest form, values not computed as empty fields.
+// CSV (RFC 4180, records ending in CR LF): a header row of column names,
+// then a row per level with the station's number, latitude and longitude
+// (decimal degrees) in front; values in their shortest form, values not
+// computed as empty fields.
 class CsvLines final : public TableLines {
  public:
   CsvLines(const TableShape& shape, LineOutput& output);

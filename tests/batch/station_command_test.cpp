@@ -94,7 +94,9 @@ TEST_F(StationCommandTest, QuietAndRussian) {
   EXPECT_EQ(messageLanguage(nullptr, nullptr, "rue"), Language::english);
 }
 
-std::vector<std::string> split(const std::string& line, char separator) {
+// The fields of a line, without the CR that ends a CSV record.
+std::vector<std::string> split(std::string line, char separator) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   std::vector<std::string> fields;
   std::stringstream in(line);
   for (std::string field; std::getline(in, field, separator);) fields.push_back(field);
@@ -118,7 +120,7 @@ TEST_F(StationCommandTest, CsvRowsCarryTheTableValues) {
             "station,latitude_deg,longitude_deg,pressure_dbar,depth_m,temperature_C,salinity_psu,"
             "potential_temperature_C,potential_density_anomaly_kg_m3,density_anomaly_kg_m3,"
             "conventional_specific_volume_1e-6_m3_kg,specific_volume_anomaly_m3_kg,sound_speed_m_s,"
-            "heat_capacity_J_kg_C");
+            "heat_capacity_J_kg_C\r");
   std::getline(table, line);  // the station line
   constexpr int kDecimals[] = {1, 1, 3, 3, 3, 3, 3, 3, 10, 1, 1};
   int rows = 0;
@@ -186,7 +188,7 @@ TEST_F(StationCommandTest, CsvLeavesNotComputedFieldsEmpty) {
   ASSERT_EQ(run(command), kProcessed) << messages.str();
   const std::string csv = readFile(path("t.csv"));
   const std::string row = csv.substr(csv.find('\n') + 1);
-  EXPECT_EQ(row, "5,10,20,0,0,10,35,,,,1.9249763e-08,,,,0,0\n");
+  EXPECT_EQ(row, "5,10,20,0,0,10,35,,,,1.9249763e-08,,,,0,0\r\n");
 }
 
 }  // namespace
