@@ -1,0 +1,307 @@
+#!/usr/bin/python3
+"""Runs `ondrava stations` over every file of a directory on a Dask cluster.
+
+    archive_on_dask.py [--scheduler ADDRESS | --workers N] [--ondrava PROGRAM]
+                       --mode I|II|convection [--depths|--pressures] [--csv]
+                       [other options of ondrava stations] INPUT_DIR OUTPUT_DIR
+
+One task per file of INPUT_DIR (hidden files and subdirectories are left
+out) runs `ondrava stations MODE ... -o OUTPUT_DIR/FILE.out -- FILE` (.csv
+with --csv) as a subprocess. Without --scheduler a local cluster of N workers
+(default: one per CPU) listens on the loopback address only. A file whose
+output is there and not older than the file itself is skipped, so a rerun
+after a failure does only what is left; an output is written under a
+temporary name and renamed when ondrava succeeded, so a cut-off run leaves
+no partial table behind. Every option not named above goes to ondrava
+untouched, in its order; INPUT_DIR and OUTPUT_DIR come last (after `--` when
+a name begins with a dash). On a cluster both directories must have the same
+path on every node, and ondrava must be installed on each.
+
+Prints a summary: files processed, up to date and failed, stations and
+levels written, the time, and each failed file with its exit status and
+messages. Exit status: 0 when every file was processed or up to date, 1 when
+any file failed, 2 for a usage error.
+"""
+
+import argparse
+import itertools
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import uuid
+
+USAGE = (
+    "%(prog)s [--scheduler ADDRESS | --workers N] [--ondrava PROGRAM] --mode I|II|convection "
+    "[--depths|--pressures] [--csv] [options of ondrava stations] INPUT_DIR OUTPUT_DIR"
+)
+
+# Tasks handed to the scheduler ahead of the workers, per worker thread: enough
+# to keep every worker busy without holding a whole archive's futures at once.
+TASKS_AHEAD_PER_THREAD = 4
+
+
+def argument_parser():
+    parser = argparse.ArgumentParser(
+        prog="archive_on_dask.py",
+        allow_abbrev=False,
+        usage=USAGE,
+        description="Runs `ondrava stations` over every file of INPUT_DIR on a Dask cluster, one task per "
+        "file, into OUTPUT_DIR/FILE.out (.csv with --csv). Options not listed here go to `ondrava stations` "
+        "as they are; INPUT_DIR and OUTPUT_DIR come last.",
+    )
+    where = parser.add_mutually_exclusive_group()
+    where.add_argument("--scheduler", metavar="ADDRESS", help="a running Dask scheduler, e.g. tcp://host:8786")
+    where.add_argument("--workers", type=int, metavar="N", help="workers of a local cluster (default: one per CPU)")
+    parser.add_argument("--ondrava", metavar="PROGRAM", help="the ondrava program (default: ondrava on PATH)")
+    parser.add_argument("--mode", required=True, choices=("I", "II", "convection"))
+    given = parser.add_mutually_exclusive_group()
+    given.add_argument("--depths", action="store_true", help="the files give depths (m)")
+    given.add_argument("--pressures", action="store_true", help="the files give sea pressures (dbar)")
+    parser.add_argument("--csv", action="store_true", help="CSV tables, OUTPUT_DIR/FILE.csv")
+    return parser
+
+
+def parse_arguments(argv):
+    """The script's options, with `command` the arguments of `ondrava stations`
+    before its output and input, and the two directories as absolute paths."""
+    parser = argument_parser()
+    if "--" in argv:
+        split = argv.index("--")
+        options, directories = argv[:split], argv[split + 1 :]
+    else:
+        options, directories = argv[:-2], argv[-2:]
+        if "-h" in argv or "--help" in argv:
+            parser.parse_args(["--help"])
+        if len(directories) < 2 or any(name.startswith("-") for name in directories):
+            directories = []
+    if len(directories) != 2:
+        parser.error("INPUT_DIR and OUTPUT_DIR come last (after -- when a name begins with a dash)")
+    arguments, passed_on = parser.parse_known_args(options)
+    for option in passed_on:
+        if option in ("-o", "--output") or option.startswith("--output=") or option == "-":
+            parser.error("the script names the outputs and inputs itself: no %s" % option)
+    if arguments.workers is not None and arguments.workers < 1:
+        parser.error("--workers takes a whole number from 1")
+    arguments.input_dir, arguments.output_dir = (os.path.abspath(name) for name in directories)
+    if not os.path.isdir(arguments.input_dir):
+        parser.error("no directory %s" % arguments.input_dir)
+    if os.path.exists(arguments.output_dir) and os.path.samefile(arguments.input_dir, arguments.output_dir):
+        parser.error("OUTPUT_DIR is INPUT_DIR: a rerun would take the tables for station files")
+    arguments.command = [arguments.mode]
+    if arguments.depths or arguments.pressures:
+        arguments.command.append("--depths" if arguments.depths else "--pressures")
+    if arguments.csv:
+        arguments.command.append("--csv")
+    arguments.command += passed_on
+    return arguments
+
+
+# The bytes of the numbers of a fixed-width table, asterisks included.
+NUMBER_BYTES = b"0123456789 .+*-"
+
+
+def line_blocks(path):
+    """The file in blocks of whole lines, each block with a line end in front."""
+    with open(path, "rb") as file:
+        while True:
+            block = file.read(1 << 24)
+            if not block:
+                return
+            yield b"\n" + block + file.readline()
+
+
+def count_fixed_width(path):
+    """(stations, levels) of a fixed-width table: a station line as wide as the
+    first line before the level lines, and after them, in some tables, summary
+    lines that hold words."""
+    lines = stations = summaries = 0
+    station_line = None
+    for block in line_blocks(path):
+        if station_line is None:
+            station_line = re.compile(rb"\n([^\n]{%d})(?=\n)" % (block.find(b"\n", 1) - 1))
+        lines += block.count(b"\n") - 1
+        stations += sum(1 for line in station_line.findall(block) if not line.translate(None, NUMBER_BYTES))
+        if block.translate(None, NUMBER_BYTES + b"\n"):
+            summaries += len(re.findall(rb"\n[0-9 .+*-]*[^0-9 .+*\-\n]", block))
+    return stations, lines - stations - summaries
+
+
+def count_csv(path):
+    """(stations, levels) of a CSV table: a header, then a row per level; a
+    station is a run of rows with the same station, latitude and longitude."""
+    rows = runs = 0
+    last = None
+    for block in line_blocks(path):
+        rows += block.count(b"\n") - 1
+        for key, _ in itertools.groupby(re.findall(rb"\n([^,\n]*,[^,\n]*,[^,\n]*,)", block)):
+            runs += key != last
+            last = key
+    return max(runs - 1, 0), max(rows - 1, 0)
+
+
+def process_file(ondrava, command, csv, source, target):
+    """Runs ondrava on one file into a temporary name beside the target, renamed
+    when it succeeded. Returns the file's name, exit status (None when it could
+    not run), stations and levels written, and, for a failure, its messages."""
+    directory, name = os.path.split(target)
+    partial = os.path.join(directory, ".%s.%s.part" % (name, uuid.uuid4().hex))
+    result = {"file": os.path.basename(source), "status": None, "messages": "", "stations": 0, "levels": 0}
+    try:
+        run = subprocess.run(
+            [ondrava, "stations"] + command + ["-o", partial, "--", source],
+            stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+        )
+        result["status"] = run.returncode
+        if run.returncode == 0:
+            result["stations"], result["levels"] = (count_csv if csv else count_fixed_width)(partial)
+            os.replace(partial, target)
+        else:
+            result["messages"] = run.stderr.decode("utf-8", "replace")
+    except OSError as error:
+        result["messages"] = "cannot run %s: %s" % (ondrava, error)
+    finally:
+        if os.path.exists(partial):
+            os.remove(partial)
+    return result
+
+
+def work_list(arguments):
+    """(source, target) of every file to process, largest first so that a long
+    one does not start last, and the number of files already up to date."""
+    extension = ".csv" if arguments.csv else ".out"
+    work, up_to_date = [], 0
+    for entry in os.scandir(arguments.input_dir):
+        if entry.name.startswith(".") or not entry.is_file():
+            continue
+        target = os.path.join(arguments.output_dir, entry.name + extension)
+        try:
+            if os.stat(target).st_mtime_ns >= entry.stat().st_mtime_ns:
+                up_to_date += 1
+                continue
+        except FileNotFoundError:
+            pass
+        work.append((entry.stat().st_size, entry.path, target))
+    work.sort(reverse=True)
+    return [(source, target) for _, source, target in work], up_to_date
+
+
+class Summary:
+    """What the tasks returned, added up as they come."""
+
+    # Lines of a station's progress, left out of the messages of a failed file.
+    PROGRESS = re.compile(r"^(Station \d+ processed\.|Станция \d+ обработана\.)$")
+
+    def __init__(self, up_to_date):
+        self.processed = self.stations = self.levels = 0
+        self.up_to_date = up_to_date
+        self.failures = []
+
+    def add(self, result):
+        if result["status"] == 0:
+            self.processed += 1
+            self.stations += result["stations"]
+            self.levels += result["levels"]
+        else:
+            self.failures.append(result)
+
+    @classmethod
+    def failure_text(cls, result):
+        if result["status"] is None:
+            what = "not run"
+        elif result["status"] < 0:
+            what = "killed by signal %d" % -result["status"]
+        else:
+            what = "exit status %d" % result["status"]
+        lines = [line for line in result["messages"].splitlines() if line.strip() and not cls.PROGRESS.match(line)]
+        return "  %s: %s%s" % (result["file"], what, "".join("\n    " + line for line in lines[-5:]))
+
+    def text(self, seconds):
+        lines = [
+            "Files: %d processed, %d up to date, %d failed." % (self.processed, self.up_to_date, len(self.failures)),
+            "Stations: %d. Levels: %d." % (self.stations, self.levels),
+        ]
+        if self.processed and seconds > 0:
+            lines.append(
+                "Time: %.2f s, %.3g files/s, %.3g levels/s."
+                % (seconds, self.processed / seconds, self.levels / seconds)
+            )
+        if self.failures:
+            lines.append("Failed:")
+            lines += [self.failure_text(result) for result in sorted(self.failures, key=lambda r: r["file"])]
+        return "\n".join(lines)
+
+
+def run_tasks(client, ondrava, arguments, work, summary):
+    """One task per file, a few per worker thread ahead of the workers; the
+    count of threads is asked again now and then, as workers come and go."""
+    from distributed import as_completed
+
+    pending = iter(work)
+    running = as_completed()
+    threads, asked = 1, float("-inf")
+
+    def top_up():
+        nonlocal threads, asked
+        if time.monotonic() - asked > 1.0:
+            threads, asked = max(sum(client.nthreads().values()), 1), time.monotonic()
+        for source, target in itertools.islice(pending, max(TASKS_AHEAD_PER_THREAD * threads - running.count(), 0)):
+            running.add(
+                client.submit(process_file, ondrava, arguments.command, arguments.csv, source, target, pure=False)
+            )
+
+    top_up()
+    for future in running:
+        summary.add(future.result())
+        top_up()
+
+
+def run(arguments):
+    from distributed import Client, LocalCluster
+
+    ondrava = arguments.ondrava or "ondrava"
+    if arguments.scheduler is None:
+        # The local workers share this machine's PATH: find the program once.
+        found = shutil.which(ondrava)
+        if found is None:
+            sys.exit("archive_on_dask.py: no program %s on PATH (give --ondrava PROGRAM)" % ondrava)
+        ondrava = os.path.abspath(found)
+    os.makedirs(arguments.output_dir, exist_ok=True)
+    work, up_to_date = work_list(arguments)
+    summary = Summary(up_to_date)
+    seconds = 0.0
+    if work:
+        if arguments.scheduler is None:
+            cluster = LocalCluster(
+                n_workers=arguments.workers or len(os.sched_getaffinity(0)),
+                threads_per_worker=1,
+                host="127.0.0.1",
+                dashboard_address=None,
+            )
+        else:
+            cluster = arguments.scheduler
+        with Client(cluster) as client:
+            started = time.monotonic()
+            run_tasks(client, ondrava, arguments, work, summary)
+            seconds = time.monotonic() - started
+        if arguments.scheduler is None:
+            cluster.close()
+    print(summary.text(seconds))
+    return 1 if summary.failures else 0
+
+
+def main(argv):
+    arguments = parse_arguments(argv)
+    try:
+        import distributed  # noqa: F401
+    except ImportError:
+        sys.exit("archive_on_dask.py: needs Dask's distributed (Debian: apt-get install python3-distributed)")
+    return run(arguments)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,162 @@
+"""archive_on_dask.py on a local cluster of two workers.
+
+Every file of the fixture directory must come out byte-identical to a serial
+run of ondrava, except the files whose names begin with "unreadable": those
+must fail with exit status 1 and leave no table. A rerun does only what is
+left. Usage: archive_on_dask_test.py ONDRAVA SCRIPT FIXTURE_DIR
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ONDRAVA, SCRIPT, FIXTURES = (os.path.abspath(argument) for argument in sys.argv[1:4])
+
+# One locale for the script's runs and the serial ones: English messages, UTF-8 tables.
+ENVIRONMENT = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+
+# A name that a shell or an option parser would take for something else.
+HOSTILE_NAME = "-o x; $(touch pwned) 'q'.txt"
+
+CASES = [
+    (["--mode", "I", "--pressures"], ".out"),
+    (["--mode", "II", "--pressures", "--csv"], ".csv"),
+    (["--mode", "convection", "--depths", "--lapse-rate", "eos"], ".out"),
+]
+
+problems = []
+
+
+def check(condition, what):
+    if not condition:
+        problems.append(what)
+
+
+def archive(options, input_dir, output_dir, work_dir):
+    run = subprocess.run(
+        [sys.executable, SCRIPT, "--workers", "2", "--ondrava", ONDRAVA] + options + [input_dir, output_dir],
+        cwd=work_dir,
+        env=ENVIRONMENT,
+        capture_output=True,
+        text=True,
+        timeout=180,
+    )
+    return run.returncode, run.stdout, run.stderr
+
+
+def counts(summary):
+    """(processed, up to date, failed, stations, levels) from a summary."""
+    files = re.search(r"^Files: (\d+) processed, (\d+) up to date, (\d+) failed\.$", summary, re.M)
+    written = re.search(r"^Stations: (\d+)\. Levels: (\d+)\.$", summary, re.M)
+    if not files or not written:
+        return None
+    return tuple(int(number) for number in files.groups() + written.groups())
+
+
+def serial(arguments, source, output):
+    """ondrava's own run: its exit status and messages."""
+    run = subprocess.run(
+        [ONDRAVA, "stations"] + arguments + ["-o", output, "--", source], env=ENVIRONMENT, capture_output=True, text=True
+    )
+    return run.returncode, run.stderr
+
+
+def ondrava_arguments(options):
+    """The options of the script as ondrava takes them: the mode without --mode."""
+    arguments = list(options)
+    arguments.remove("--mode")
+    return arguments
+
+
+def expected(options, input_dir, good, scratch):
+    """Per good file the serial table, and the stations and levels it holds
+    (from ondrava's messages and the rows of its CSV table)."""
+    arguments = ondrava_arguments(options)
+    tables, stations, levels = {}, 0, 0
+    for name in good:
+        source = os.path.join(input_dir, name)
+        status, messages = serial(arguments, source, scratch)
+        check(status == 0, "serial run of %s: status %d, %s" % (name, status, messages))
+        with open(scratch, "rb") as table:
+            tables[name] = table.read()
+        stations += len(re.findall(r"^Station \d+ processed\.$", messages, re.M))
+        serial([a for a in arguments if a != "--csv"] + ["--csv"], source, scratch)
+        with open(scratch, "rb") as table:
+            levels += table.read().count(b"\n") - 1
+    return tables, stations, levels
+
+
+def outputs_state(output_dir):
+    return {entry.name: (entry.inode(), entry.stat().st_mtime_ns) for entry in os.scandir(output_dir)}
+
+
+def check_case(options, extension, work_dir, first):
+    input_dir = os.path.join(work_dir, "in")
+    output_dir = os.path.join(work_dir, "out")
+    shutil.copytree(FIXTURES, input_dir)
+    shutil.copy(os.path.join(FIXTURES, "north_atlantic.txt"), os.path.join(input_dir, HOSTILE_NAME))
+    names = sorted(os.listdir(input_dir))
+    bad = [name for name in names if name.startswith("unreadable")]
+    good = [name for name in names if name not in bad]
+    tables, stations, levels = expected(options, input_dir, good, os.path.join(work_dir, "serial"))
+    case = " ".join(options)
+
+    status, summary, messages = archive(options, input_dir, output_dir, work_dir)
+    check(status == 1, "%s: status %d, not 1 with an unreadable file\n%s%s" % (case, status, summary, messages))
+    check(
+        counts(summary) == (len(good), 0, len(bad), stations, levels),
+        "%s: summary %s, expected %s\n%s" % (case, counts(summary), (len(good), 0, len(bad), stations, levels), summary),
+    )
+    for name in bad:
+        check(
+            re.search(r"^  %s: exit status 1\n    Read failure in .* at line \d+" % re.escape(name), summary, re.M),
+            "%s: %s not reported with status 1 and its message\n%s" % (case, name, summary),
+        )
+    check(
+        sorted(os.listdir(output_dir)) == sorted(name + extension for name in good),
+        "%s: outputs %s" % (case, sorted(os.listdir(output_dir))),
+    )
+    for name in good:
+        path = os.path.join(output_dir, name + extension)
+        if os.path.exists(path):
+            with open(path, "rb") as table:
+                check(table.read() == tables[name], "%s: %s differs from the serial run" % (case, name))
+    check(sorted(os.listdir(work_dir)) == ["in", "out", "serial"], "%s: the work folder holds %s" % (case, os.listdir(work_dir)))
+    if not first:
+        return
+
+    before = outputs_state(output_dir)
+    status, summary, messages = archive(options, input_dir, output_dir, work_dir)
+    check(status == 1, "rerun: status %d\n%s%s" % (status, summary, messages))
+    check(counts(summary) == (0, len(good), len(bad), 0, 0), "rerun did work:\n" + summary)
+    check(outputs_state(output_dir) == before, "rerun touched the tables")
+
+    # An input changed after its table: that one file again, the rest left alone.
+    changed = os.path.join(input_dir, good[0])
+    later = os.stat(os.path.join(output_dir, good[0] + extension)).st_mtime_ns + 10**9
+    os.utime(changed, ns=(later, later))
+    status, summary, messages = archive(options, input_dir, output_dir, work_dir)
+    check(counts(summary)[:3] == (1, len(good) - 1, len(bad)), "after a change:\n" + summary)
+    after = outputs_state(output_dir)
+    check(
+        all(after[name] == before[name] for name in before if name != good[0] + extension),
+        "the change of one input redid other tables",
+    )
+
+
+def main():
+    for number, (options, extension) in enumerate(CASES):
+        with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
+            check_case(options, extension, work_dir, first=number == 0)
+    for problem in problems:
+        print("FAILED:", problem)
+    if not problems:
+        print("archive_on_dask.py: %d cases passed" % len(CASES))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
