@@ -25,6 +25,7 @@ any file failed, 2 for a usage error.
 
 import argparse
 import itertools
+import logging
 import os
 import re
 import shutil
@@ -281,6 +282,9 @@ def run(arguments):
                 threads_per_worker=1,
                 host="127.0.0.1",
                 dashboard_address=None,
+                # Workers slow to stop under load are killed with a warning
+                # that says nothing about the files.
+                silence_logs=logging.ERROR,
             )
         else:
             cluster = arguments.scheduler
