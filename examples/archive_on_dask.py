@@ -239,25 +239,39 @@ class Summary:
 
 def run_tasks(client, ondrava, arguments, work, summary):
     """One task per file, a few per worker thread ahead of the workers; the
-    count of threads is asked again now and then, as workers come and go."""
+    count of threads is asked again now and then, as workers come and go.
+    Tasks go out and results come back in batches, which spares a round trip
+    to the scheduler per file."""
     from distributed import as_completed
 
     pending = iter(work)
-    running = as_completed()
+    running = as_completed(with_results=True)
     threads, asked = 1, float("-inf")
 
     def top_up():
         nonlocal threads, asked
         if time.monotonic() - asked > 1.0:
             threads, asked = max(sum(client.nthreads().values()), 1), time.monotonic()
-        for source, target in itertools.islice(pending, max(TASKS_AHEAD_PER_THREAD * threads - running.count(), 0)):
-            running.add(
-                client.submit(process_file, ondrava, arguments.command, arguments.csv, source, target, pure=False)
+        batch = list(itertools.islice(pending, max(TASKS_AHEAD_PER_THREAD * threads - running.count(), 0)))
+        if batch:
+            sources, targets = zip(*batch)
+            count = len(batch)
+            running.update(
+                client.map(
+                    process_file,
+                    [ondrava] * count,
+                    [arguments.command] * count,
+                    [arguments.csv] * count,
+                    sources,
+                    targets,
+                    pure=False,
+                )
             )
 
     top_up()
-    for future in running:
-        summary.add(future.result())
+    for batch in running.batches():
+        for _, result in batch:
+            summary.add(result)
         top_up()
 
 
