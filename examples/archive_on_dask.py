@@ -31,6 +31,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import uuid
 
@@ -42,6 +43,10 @@ USAGE = (
 # Tasks handed to the scheduler ahead of the workers, per worker thread: enough
 # to keep every worker busy without holding a whole archive's futures at once.
 TASKS_AHEAD_PER_THREAD = 4
+
+
+# The script's options that take a value.
+VALUE_OPTIONS = ("--scheduler", "--workers", "--ondrava", "--mode")
 
 
 def argument_parser():
@@ -78,6 +83,8 @@ def parse_arguments(argv):
             parser.parse_args(["--help"])
         if len(directories) < 2 or any(name.startswith("-") for name in directories):
             directories = []
+        elif len(argv) > 2 and argv[-3] in VALUE_OPTIONS:
+            parser.error("%s takes a value, and INPUT_DIR and OUTPUT_DIR come last" % argv[-3])
     if len(directories) != 2:
         parser.error("INPUT_DIR and OUTPUT_DIR come last (after -- when a name begins with a dash)")
     arguments, passed_on = parser.parse_known_args(options)
@@ -169,6 +176,19 @@ def process_file(ondrava, command, csv, source, target):
         if os.path.exists(partial):
             os.remove(partial)
     return result
+
+
+def options_refused(ondrava, command):
+    """ondrava's messages when it refuses the options (exit status 2), tried
+    once here on an empty file rather than once per file on the cluster."""
+    with tempfile.NamedTemporaryFile(prefix="archive_on_dask.", suffix=".txt") as empty:
+        run = subprocess.run(
+            [ondrava, "stations"] + command + ["-o", os.devnull, "--", empty.name],
+            stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+        )
+    return run.stderr.decode("utf-8", "replace") if run.returncode == 2 else ""
 
 
 def work_list(arguments):
@@ -279,12 +299,17 @@ def run(arguments):
     from distributed import Client, LocalCluster
 
     ondrava = arguments.ondrava or "ondrava"
+    found = shutil.which(ondrava)
     if arguments.scheduler is None:
         # The local workers share this machine's PATH: find the program once.
-        found = shutil.which(ondrava)
         if found is None:
             sys.exit("archive_on_dask.py: no program %s on PATH (give --ondrava PROGRAM)" % ondrava)
         ondrava = os.path.abspath(found)
+    if found is not None:
+        refusal = options_refused(found, arguments.command)
+        if refusal:
+            sys.stderr.write(refusal)
+            return 2
     os.makedirs(arguments.output_dir, exist_ok=True)
     work, up_to_date = work_list(arguments)
     summary = Summary(up_to_date)

@@ -147,7 +147,17 @@ def check_case(options, extension, work_dir, first):
     )
 
 
+def check_refused_options(work_dir):
+    """Options that ondrava refuses end the run before any file, with status 2."""
+    output_dir = os.path.join(work_dir, "out")
+    status, summary, messages = archive(["--mode", "I", "--pressures", "--layout", "9"], FIXTURES, output_dir, work_dir)
+    check(status == 2 and "--layout" in messages, "refused options: status %d\n%s%s" % (status, summary, messages))
+    check(not os.path.exists(output_dir), "refused options: the output directory was made")
+
+
 def main():
+    with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
+        check_refused_options(work_dir)
     for number, (options, extension) in enumerate(CASES):
         with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
             check_case(options, extension, work_dir, first=number == 0)
