@@ -20,10 +20,13 @@ path on every node, and ondrava must be installed on each.
 Prints a summary: files processed, up to date and failed, stations and
 levels written, the time, and each failed file with its exit status and
 messages. Exit status: 0 when every file was processed or up to date, 1 when
-any file failed, 2 for a usage error.
+any file failed, 2 for a usage error (options that ondrava refuses are found
+on an empty file before any task starts).
 """
 
 import argparse
+import contextlib
+import importlib.util
 import itertools
 import logging
 import os
@@ -303,7 +306,8 @@ def run(arguments):
     if arguments.scheduler is None:
         # The local workers share this machine's PATH: find the program once.
         if found is None:
-            sys.exit("archive_on_dask.py: no program %s on PATH (give --ondrava PROGRAM)" % ondrava)
+            sys.stderr.write("archive_on_dask.py: no program %s on PATH (give --ondrava PROGRAM)\n" % ondrava)
+            return 2
         ondrava = os.path.abspath(found)
     if found is not None:
         refusal = options_refused(found, arguments.command)
@@ -326,24 +330,25 @@ def run(arguments):
                 silence_logs=logging.ERROR,
             )
         else:
-            cluster = arguments.scheduler
-        with Client(cluster) as client:
+            cluster = contextlib.nullcontext(arguments.scheduler)
+        with cluster as address, Client(address) as client:
             started = time.monotonic()
             run_tasks(client, ondrava, arguments, work, summary)
             seconds = time.monotonic() - started
-        if arguments.scheduler is None:
-            cluster.close()
     print(summary.text(seconds))
     return 1 if summary.failures else 0
 
 
 def main(argv):
     arguments = parse_arguments(argv)
+    if importlib.util.find_spec("distributed") is None:
+        sys.stderr.write("archive_on_dask.py: needs Dask's distributed (Debian: apt-get install python3-distributed)\n")
+        return 2
     try:
-        import distributed  # noqa: F401
-    except ImportError:
-        sys.exit("archive_on_dask.py: needs Dask's distributed (Debian: apt-get install python3-distributed)")
-    return run(arguments)
+        return run(arguments)
+    except KeyboardInterrupt:
+        sys.stderr.write("archive_on_dask.py: interrupted; the finished tables stay, a rerun does the rest.\n")
+        return 130
 
 
 if __name__ == "__main__":

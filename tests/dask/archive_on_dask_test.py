@@ -59,7 +59,10 @@ def counts(summary):
 def serial(arguments, source, output):
     """ondrava's own run: its exit status and messages."""
     run = subprocess.run(
-        [ONDRAVA, "stations"] + arguments + ["-o", output, "--", source], env=ENVIRONMENT, capture_output=True, text=True
+        [ONDRAVA, "stations"] + arguments + ["-o", output, "--", source],
+        env=ENVIRONMENT,
+        capture_output=True,
+        text=True,
     )
     return run.returncode, run.stderr
 
@@ -106,9 +109,10 @@ def check_case(options, extension, work_dir, first):
 
     status, summary, messages = archive(options, input_dir, output_dir, work_dir)
     check(status == 1, "%s: status %d, not 1 with an unreadable file\n%s%s" % (case, status, summary, messages))
+    first_counts = (len(good), 0, len(bad), stations, levels)
     check(
-        counts(summary) == (len(good), 0, len(bad), stations, levels),
-        "%s: summary %s, expected %s\n%s" % (case, counts(summary), (len(good), 0, len(bad), stations, levels), summary),
+        counts(summary) == first_counts,
+        "%s: summary %s, expected %s\n%s" % (case, counts(summary), first_counts, summary),
     )
     for name in bad:
         check(
@@ -124,7 +128,10 @@ def check_case(options, extension, work_dir, first):
         if os.path.exists(path):
             with open(path, "rb") as table:
                 check(table.read() == tables[name], "%s: %s differs from the serial run" % (case, name))
-    check(sorted(os.listdir(work_dir)) == ["in", "out", "serial"], "%s: the work folder holds %s" % (case, os.listdir(work_dir)))
+    check(
+        sorted(os.listdir(work_dir)) == ["in", "out", "serial"],
+        "%s: the work folder holds %s" % (case, sorted(os.listdir(work_dir))),
+    )
     if not first:
         return
 
