@@ -85,7 +85,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"--journal", "j.txt", "x"}, "--journal takes only its file name"},
       {{"stations"}, "stations needs a mode"},
       {{"stations", "III", "--depths", "a"}, "unknown mode 'III'"},
-      {{"stations", "I", "a"}, "--depths or --pressures"},
+      {{"stations", "I", "--layout", "1", "a"}, "--depths or --pressures"},
       {{"stations", "I", "--depths", "--pressures", "a"}, "exclude each other"},
       {{"stations", "I", "--depths"}, "needs an input file"},
       {{"stations", "I", "--depths", "a", "b"}, "more than one input file ('b')"},

@@ -43,6 +43,7 @@ class StationCommandTest : public ::testing::Test {
     StationCommand command;
     command.input = input;
     command.output = output;
+    command.depthOrPressure = stations::DepthOrPressure::depth;
     return command;
   }
 

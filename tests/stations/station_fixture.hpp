@@ -75,7 +75,8 @@ struct RecordedProgress final : RunProgress {
   void stationRead(const StationHeader&) override {}
   void stationProcessed(const StationHeader& header) override { processed.push_back(header.number); }
   void stationNotProcessable(const StationHeader& header) override { notProcessable.push_back(header.number); }
-  std::vector<int> processed, notProcessable;
+  void stationWithoutLevels(const StationHeader& header) override { withoutLevels.push_back(header.number); }
+  std::vector<int> processed, notProcessable, withoutLevels;
 };
 
 // A whole run of a free-form text through a processor.
