@@ -57,7 +57,7 @@ class ArgoReader final : public stations::StationReader {
     const int status = nc_open_mem("argo", NC_NOWRITE, bytes_.size(), bytes_.data(), &file_);
     if (status != NC_NOERR) {
       file_ = -1;
-      return std::string("not a netCDF file that can be read (") + nc_strerror(status) + ")";
+      return std::string("a damaged or truncated netCDF file, or not one (") + nc_strerror(status) + ")";
     }
     if (!dimension("N_PROF", profileDimension_, profiles_)) return "no dimension N_PROF: not an Argo profile file";
     if (!dimension("N_LEVELS", levelDimension_, levels_)) return "no dimension N_LEVELS: not an Argo profile file";

@@ -321,8 +321,9 @@ bool looksLikeCast(std::string_view head) {
     const std::string_view header = withoutByteOrderMark(line);
     std::vector<std::string> names;
     splitFields(header, delimiterOf(header), names);
-    const auto has = [&names](Role role) { return findColumn(names, "", role) != kAbsent; };
-    return (has(Role::pressure) || has(Role::depth)) && has(Role::temperature) && has(Role::salinity);
+    // Two of the three make a cast; the reader names the one missing.
+    const auto has = [&names](Role role) { return findColumn(names, "", role) != kAbsent ? 1 : 0; };
+    return (has(Role::pressure) | has(Role::depth)) + has(Role::temperature) + has(Role::salinity) >= 2;
   }
   return false;
 }

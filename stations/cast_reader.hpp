@@ -44,7 +44,7 @@ struct CastOpening {
 CastOpening openCastReader(std::istream& input, const CastOptions& options);
 
 // True when the first line of `head` that is not blank or a comment names
-// a pressure or depth, a temperature and a salinity column.
+// two of a pressure or depth, a temperature and a salinity column.
 bool looksLikeCast(std::string_view head);
 
 }  // namespace ondrava::stations

@@ -13,7 +13,9 @@ enum class TemperatureScale { ipts68, its90 };
 inline constexpr double kIpts68PerIts90 = 1.00024;
 
 inline float ipts68FromIts90(float t90) { return static_cast<float>(t90 * kIpts68PerIts90); }
-inline float its90FromIpts68(float t68) { return static_cast<float>(t68 / kIpts68PerIts90); }
+// The float that ipts68FromIts90 takes to t68, where one is next to the
+// quotient, so that a temperature read comes back as it was read.
+float its90FromIpts68(float t68);
 
 // The name of a scale as tables and CSV columns carry it.
 inline const char* scaleName(TemperatureScale scale) { return scale == TemperatureScale::its90 ? "ITS90" : "IPTS68"; }
