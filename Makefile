@@ -22,7 +22,7 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
-	for t in number_fields number_format key_bytes form_keys station_readers calculator_keys data_file; do \
+	for t in number_fields number_format key_bytes form_keys station_readers calculator_keys data_file cast_reader argo_reader; do \
 	  mkdir -p build/fuzz/corpus/$$t && \
 	  ./build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$t tests/fuzz/seeds/$$t || exit 1; \
 	done
