@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/line_source.hpp"
+
 namespace ondrava::batch {
 namespace {
 
@@ -52,6 +54,10 @@ std::string BatchMessages::readFailure(const std::string& input, const stations:
     case ReadProblem::tooManyLevels:
       what = russian_ ? "горизонтов больше, чем " + std::to_string(maxLevels)
                       : "more levels than " + std::to_string(maxLevels) + " (--max-levels)";
+      break;
+    case ReadProblem::lineTooLong:
+      what = russian_ ? "строка длиннее " + std::to_string(text::LineSource::kLongestLine) + " знаков"
+                      : "a line longer than " + std::to_string(text::LineSource::kLongestLine) + " characters";
       break;
     case ReadProblem::negativeLevelCount:
       what = russian_ ? "число горизонтов меньше нуля" : "a negative number of levels";

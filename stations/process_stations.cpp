@@ -13,6 +13,7 @@
 #include "stations/station_processors.hpp"
 #include "stations/station_run.hpp"
 #include "text/cp866.hpp"
+#include "text/line_source.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
 #include "text/same_file.hpp"
@@ -103,6 +104,14 @@ ResultLines readFailureLines(const RunResult& result, const StationHeader& heade
                     .text(": горизонтов больше, чем ")
                     .integer(maxLevels)
                     .text("."));
+      break;
+    case ReadProblem::lineTooLong:
+      lines.add(ResultLine()
+                    .text("Строка ")
+                    .integer(result.read.line)
+                    .text(" длиннее ")
+                    .integer(static_cast<long long>(text::LineSource::kLongestLine))
+                    .text(" знаков."));
       break;
     case ReadProblem::negativeLevelCount:
       lines.add(ResultLine().text("Станция ").i(3, header.number).text(": число горизонтов меньше нуля."));

@@ -22,6 +22,7 @@ enum class ReadProblem {
   cutOff,         // the end of the file in the middle of a station
   tooManyLevels,  // more levels than the table holds
   negativeLevelCount,
+  lineTooLong,  // longer than any line of a station file (text::LineSource::kLongestLine)
   secondFileMissing,
 };
 

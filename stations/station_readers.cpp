@@ -16,7 +16,7 @@ using text::LineSource;
 using text::readFreeForm;
 
 ReadResult failure(ReadProblem problem, const LineSource& lines) {
-  return {ReadOutcome::failure, problem, lines.lineNumber()};
+  return {ReadOutcome::failure, lines.lineTooLong() ? ReadProblem::lineTooLong : problem, lines.lineNumber()};
 }
 
 ReadProblem problemOf(FreeFormRead read) {
