@@ -177,6 +177,11 @@ class ArgoReader final : public stations::StationReader {
       return;
     }
     stringDimension = ids[2];
+    // A table of names larger than any float's parameters is no such table.
+    if (parameterCount_ > 1000 || nameLength_ > 1000) {
+      parameterModes_ = -1;
+      return;
+    }
     const std::array<int, 3> shape = {profileDimension_, parameterDimension, stringDimension};
     parameterNames_ = variable("STATION_PARAMETERS", shape, NC_CHAR);
     if (parameterNames_ < 0) parameterModes_ = -1;
