@@ -17,14 +17,19 @@ test-asan:
 bench: build
 	for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# Each fuzz target for FUZZ_SECONDS (default 60), starting from its seeds.
+# Each fuzz target for FUZZ_SECONDS (default 60), starting from its seeds;
+# a finding stops the run, its input kept in build/fuzz/findings/. Paths
+# are absolute: the whole-program target works in a folder of its own.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = number_fields number_format key_bytes form_keys station_readers calculator_keys data_file program_keys cast_reader argo_reader
 fuzz:
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
-	for t in number_fields number_format key_bytes form_keys station_readers calculator_keys data_file; do \
+	mkdir -p build/fuzz/findings
+	for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build/fuzz/corpus/$$t && \
-	  ./build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$t tests/fuzz/seeds/$$t || exit 1; \
+	  ./build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(CURDIR)/build/fuzz/findings/$$t- \
+	    $(CURDIR)/build/fuzz/corpus/$$t $(CURDIR)/tests/fuzz/seeds/$$t || exit 1; \
 	done
 
 clean:

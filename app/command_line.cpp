@@ -1,9 +1,11 @@
 #include "app/command_line.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
+#include "formats/station_input.hpp"
 #include "text/number_parse.hpp"
 
 namespace ondrava::app {
@@ -24,6 +26,12 @@ struct Choice {
 constexpr std::array<Choice, 3> kModes = {{{"I", 2}, {"II", 3}, {"convection", 4}}};
 constexpr std::array<Choice, 2> kLapseRates = {{{"bryden", 1}, {"eos", 2}}};
 constexpr std::array<Choice, 3> kSoundSpeeds = {{{"chen-millero", 1}, {"wilson", 2}, {"eos", 3}}};
+constexpr std::array<Choice, 6> kFormats = {{{"layout1", 1},
+                                             {"layout2", 2},
+                                             {"layout3", 3},
+                                             {"layout4", 4},
+                                             {"csv", static_cast<int>(formats::InputFormat::csv)},
+                                             {"argo", static_cast<int>(formats::InputFormat::argo)}}};
 
 template <std::size_t n>
 std::optional<int> choose(const std::array<Choice, n>& choices, std::string_view name) {
@@ -81,6 +89,40 @@ class Arguments {
 
 UsageError error(std::string message) { return {std::move(message)}; }
 
+// p=NAME,z=NAME,t=NAME,s=NAME into the columns; false for anything else.
+bool castColumns(std::string_view list, stations::CastColumns& columns) {
+  while (!list.empty()) {
+    const std::size_t comma = std::min(list.find(','), list.size());
+    const std::string_view item = list.substr(0, comma);
+    list.remove_prefix(std::min(comma + 1, list.size()));
+    if (item.size() < 3 || item[1] != '=') return false;
+    const std::string name(item.substr(2));
+    switch (item[0]) {
+      case 'p':
+        columns.pressure = name;
+        break;
+      case 'z':
+        columns.depth = name;
+        break;
+      case 't':
+        columns.temperature = name;
+        break;
+      case 's':
+        columns.salinity = name;
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+std::optional<double> degrees(std::string_view text, double largest) {
+  const std::optional<double> value = text::parseNumber(text);
+  if (!value || std::fabs(*value) > largest) return std::nullopt;
+  return value;
+}
+
 Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
   batch::StationCommand command;
   command.layout = static_cast<StationLayout>(defaults.stationFormat);
@@ -90,6 +132,7 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
   std::optional<RunMode> mode;
   std::optional<std::string> input, output;
   std::optional<DepthOrPressure> given;
+  bool layoutChosen = false;
   bool optionsEnded = false;
   while (!arguments.done()) {
     const std::string_view argument = arguments.take();
@@ -131,7 +174,44 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
       const auto value = needValue();
       const auto layout = value ? wholeNumber(*value, 1, 4) : std::nullopt;
       if (!layout) return error("--layout takes 1, 2, 3 or 4");
+      if (command.format && *command.format != static_cast<formats::InputFormat>(*layout)) {
+        return error("--layout and --format say different things");
+      }
       command.layout = static_cast<StationLayout>(*layout);
+      command.format = static_cast<formats::InputFormat>(*layout);
+      layoutChosen = true;
+    } else if (name == "--format") {
+      const auto value = needValue();
+      const auto format = value ? choose(kFormats, *value) : std::nullopt;
+      if (!format) return error("--format takes argo, csv, layout1, layout2, layout3 or layout4");
+      if (command.format && *command.format != static_cast<formats::InputFormat>(*format)) {
+        return error("--layout and --format say different things");
+      }
+      command.format = static_cast<formats::InputFormat>(*format);
+      if (*format <= 4) {
+        command.layout = static_cast<StationLayout>(*format);
+        layoutChosen = true;
+      }
+    } else if (name == "--its90" || name == "--ipts68" || name == "--raw") {
+      if (arguments.unusedValue()) return error(std::string(name) + " takes no value");
+      if (name == "--raw") {
+        command.raw = true;
+        continue;
+      }
+      const auto scale = name == "--its90" ? stations::TemperatureScale::its90 : stations::TemperatureScale::ipts68;
+      if (command.scale && *command.scale != scale) return error("--its90 and --ipts68 exclude each other");
+      command.scale = scale;
+    } else if (name == "--columns") {
+      const auto value = needValue();
+      if (!value || !castColumns(*value, command.cast.columns)) {
+        return error("--columns takes p=NAME,t=NAME,s=NAME (z=NAME for depths)");
+      }
+    } else if (name == "--lat" || name == "--lon") {
+      const auto value = needValue();
+      const bool latitude = name == "--lat";
+      const auto position = value ? degrees(*value, latitude ? 90.0 : 360.0) : std::nullopt;
+      if (!position) return error(std::string(name) + (latitude ? " takes -90 to 90" : " takes -360 to 360"));
+      (latitude ? command.cast.latitude : command.cast.longitude) = *position;
     } else if (name == "--lapse-rate") {
       const auto value = needValue();
       const auto formula = value ? choose(kLapseRates, *value) : std::nullopt;
@@ -152,7 +232,8 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
     }
   }
   if (!mode) return error("stations needs a mode: I, II or convection");
-  if (!given) return error("say whether the file gives depths or pressures: --depths or --pressures");
+  // Without a layout chosen, the file may turn out to be an Argo file or a cast.
+  if (!given && layoutChosen) return error("say whether the file gives depths or pressures: --depths or --pressures");
   if (!input) return error("stations needs an input file ('-' for standard input)");
   const bool grids = command.layout == StationLayout::pairedGrids;
   if (grids && command.secondFile.empty()) return error("layout 3 needs its second file: --file2 FILE");
@@ -161,8 +242,17 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
     return error("layout 3 writes grid files in the current directory: no -o or --csv");
   }
   if (grids && *input == "-") return error("layout 3 reads its first file twice: give it by name");
+  if (grids && command.scale == stations::TemperatureScale::its90) {
+    return error("layout 3 grids are written as read: no --its90");
+  }
+  const bool cast = command.format == formats::InputFormat::csv || command.format == std::nullopt;
+  const stations::CastColumns& columns = command.cast.columns;
+  const bool castChoices = !columns.pressure.empty() || !columns.depth.empty() || !columns.temperature.empty() ||
+                           !columns.salinity.empty() || command.cast.latitude || command.cast.longitude;
+  if (castChoices && !cast) return error("--columns, --lat and --lon belong to CSV casts");
+  if (castChoices && !command.format) command.format = formats::InputFormat::csv;
   command.mode = *mode;
-  command.depthOrPressure = *given;
+  command.depthOrPressure = given;
   command.input = *input;
   if (output) command.output = *output;
   return command;
@@ -222,8 +312,9 @@ std::string usageText(const ui::Settings& defaults) {
                            published against computed, status 0 when all pass
   ondrava --journal FILE   the interactive program, appending every result
                            it shows to FILE (UTF-8) with the item and the time
-  ondrava stations MODE (--depths | --pressures) [OPTIONS] INPUT [-o OUTPUT]
-                           process a file of hydrographic stations into a table
+  ondrava stations MODE [--depths | --pressures] [OPTIONS] INPUT [-o OUTPUT]
+                           process a file of hydrographic stations, an Argo
+                           profile file or a CSV cast into a table
   ondrava statistics FILE  the statistics of a file of single values
   ondrava regression FILE  the linear regression of a file of pairs x y
                            (FILE - for standard input; the lines of the
@@ -236,9 +327,25 @@ MODE:
   convection   winter convection
 
 Options of stations:
-  --depths, --pressures    the file gives depths (m) or sea pressures (dbar)
+  --depths, --pressures    the file gives depths (m) or sea pressures (dbar);
+                           needed for the layouts; Argo files give pressures,
+                           a cast its columns (the choice when it has both)
+  --format F               argo, csv, layout1 ... layout4; a netCDF file or a
+                           CSV header row naming the columns is recognised
+                           without it, other files are read in --layout
   --layout N               1 free form (default), 2 station blocks,
                            3 paired standard-level grids, 4 printed listing
+  --raw                    Argo: the raw PRES, TEMP, PSAL even where the data
+                           mode is A or D (adjusted values are used there)
+  --columns p=NAME,t=NAME,s=NAME
+                           CSV: the columns of pressure (z=NAME for depth),
+                           temperature and salinity, by their header names
+  --lat DEG, --lon DEG     CSV: the position, decimal degrees (north and east
+                           positive), where no column holds it
+  --its90, --ipts68        the scale of the input's temperatures: ITS-90 ones
+                           are converted (T68 = 1.00024 T90) for the formulas
+                           and written back in ITS-90; default ITS-90 for Argo
+                           files and columns named for it, else IPTS-68
   --file2 FILE             the second file of layout 3 (salinities); layout 3
                            writes its grid files in the current directory
   --csv                    CSV with a header row instead of the fixed table

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/line_source.hpp"
+
 namespace ondrava::batch {
 namespace {
 
@@ -29,6 +31,16 @@ std::string BatchMessages::stationNotProcessable(int number) const {
                         " not processed: its levels do not go down from the surface one after the other.";
 }
 
+std::string BatchMessages::stationWithoutLevels(int number) const {
+  return russian_ ? "Станция " + std::to_string(number) + " пропущена: нет годных горизонтов."
+                  : "Station " + std::to_string(number) + " skipped: no usable level.";
+}
+
+std::string BatchMessages::notOfItsFormat(const std::string& input, const std::string& problem, long line) const {
+  const std::string at = line > 0 ? (russian_ ? ", строка " : " at line ") + std::to_string(line) : std::string();
+  return (russian_ ? "Ошибка чтения " : "Read failure in ") + quoted(input) + at + ": " + problem + ".";
+}
+
 std::string BatchMessages::fileProcessed(int stations) const {
   return russian_ ? "Файл обработан, станций: " + std::to_string(stations) + "."
                   : "File processed: " + std::to_string(stations) + (stations == 1 ? " station." : " stations.");
@@ -42,6 +54,10 @@ std::string BatchMessages::readFailure(const std::string& input, const stations:
     case ReadProblem::tooManyLevels:
       what = russian_ ? "горизонтов больше, чем " + std::to_string(maxLevels)
                       : "more levels than " + std::to_string(maxLevels) + " (--max-levels)";
+      break;
+    case ReadProblem::lineTooLong:
+      what = russian_ ? "строка длиннее " + std::to_string(text::LineSource::kLongestLine) + " знаков"
+                      : "a line longer than " + std::to_string(text::LineSource::kLongestLine) + " characters";
       break;
     case ReadProblem::negativeLevelCount:
       what = russian_ ? "число горизонтов меньше нуля" : "a negative number of levels";

@@ -22,6 +22,10 @@ class BatchMessages {
 
   std::string stationProcessed(int number) const;
   std::string stationNotProcessable(int number) const;
+  std::string stationWithoutLevels(int number) const;
+  // An input that is not a file of its format (an Argo file without PRES,
+  // a cast without a salinity column); the problem is in English.
+  std::string notOfItsFormat(const std::string& input, const std::string& problem, long line) const;
   std::string fileProcessed(int stations) const;
   std::string readFailure(const std::string& input, const stations::ReadResult& read,
                           const stations::StationHeader& lastHeader, int maxLevels) const;

@@ -11,6 +11,7 @@
 
 #include "batch/command_input.hpp"
 #include "batch/exit_status.hpp"
+#include "formats/peeked_input.hpp"
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
 #include "stations/station_run.hpp"
@@ -32,6 +33,9 @@ class MessageProgress final : public stations::RunProgress {
   }
   void stationNotProcessable(const stations::StationHeader& header) override {
     out_ << say_.stationNotProcessable(header.number) << '\n';
+  }
+  void stationWithoutLevels(const stations::StationHeader& header) override {
+    out_ << say_.stationWithoutLevels(header.number) << '\n';
   }
 
  private:
@@ -57,11 +61,36 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   const BatchMessages say(command.language);
   const bool grids = command.layout == StationLayout::pairedGrids;
   std::ifstream file;
-  std::istream* const input = openCommandInput(command.input, file, say, messages);
-  if (input == nullptr) return kReadFailure;
+  std::istream* const source = openCommandInput(command.input, file, say, messages);
+  if (source == nullptr) return kReadFailure;
   if (overwritesAnInput(command)) {
     messages << say.outputIsInput(command.output) << '\n';
     return kUsageError;
+  }
+  formats::PeekedInput input(*source);
+  formats::InputChoices choices;
+  // The paired grids are chosen with their second file, never recognised.
+  const auto layout = static_cast<formats::InputFormat>(command.layout);
+  choices.format = grids ? layout : command.format.value_or(formats::recogniseFormat(input.head()).value_or(layout));
+  choices.given = command.depthOrPressure;
+  choices.scale = command.scale;
+  choices.raw = command.raw;
+  choices.cast = command.cast;
+  formats::StationInput opened =
+      formats::openStationInput(choices, input.stream(), [&]() -> std::unique_ptr<std::istream> {
+        auto second = std::make_unique<std::ifstream>(command.secondFile, std::ios::binary);
+        if (!*second) return nullptr;
+        return second;
+      });
+  switch (opened.problem) {
+    case formats::InputProblem::none:
+      break;
+    case formats::InputProblem::choices:
+      messages << opened.message << '\n';
+      return kUsageError;
+    case formats::InputProblem::unreadable:
+      messages << say.notOfItsFormat(command.input, opened.message, opened.line) << '\n';
+      return kReadFailure;
   }
   std::optional<stations::TableFile> table;
   std::unique_ptr<stations::TableLines> lines;
@@ -75,10 +104,11 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
       messages << say.cannotCreate(command.output, table->error()) << '\n';
       return kWriteFailure;
     }
+    const stations::TableShape& shape = stations::tableShape(command.mode);
     if (command.csv) {
-      lines = std::make_unique<stations::CsvLines>(stations::tableShape(command.mode), *table);
+      lines = std::make_unique<stations::CsvLines>(shape, *table, opened.notes);
     } else {
-      lines = std::make_unique<stations::FixedWidthLines>(stations::tableShape(command.mode), *table);
+      lines = std::make_unique<stations::FixedWidthLines>(shape, *table, opened.notes);
     }
   }
   std::optional<stations::StationTable> levels;
@@ -90,21 +120,18 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   }
 
   stations::ProcessingOptions options;
-  options.layout = command.layout;
-  options.depthOrPressure = command.depthOrPressure;
+  // Argo profiles and casts fill their tables as the free form does.
+  options.layout = choices.format <= formats::InputFormat::layout4 ? static_cast<StationLayout>(choices.format)
+                                                                   : StationLayout::freeForm;
+  options.depthOrPressure = opened.given;
   options.lapseRateFormula = command.lapseRateFormula;
   options.soundSpeedFormula = command.soundSpeedFormula;
   stations::GridFileAppender gridFiles;
-  const auto reader = stations::makeStationReader(command.layout, *input, [&]() -> std::unique_ptr<std::istream> {
-    auto second = std::make_unique<std::ifstream>(command.secondFile, std::ios::binary);
-    if (!*second) return nullptr;
-    return second;
-  });
   const auto processor = stations::makeStationProcessor(command.mode, options,
                                                         {lines.get(), &gridFiles, gridInputName(command.secondFile)});
   stations::StationSession session;
   MessageProgress progress(say, messages, command.quiet);
-  stations::RunResult result = stations::runStations(*reader, *processor, session, *levels, progress);
+  stations::RunResult result = stations::runStations(*opened.reader, *processor, session, *levels, progress);
   if (table && !table->close() && result.end != stations::RunEnd::readFailure) {
     result.end = stations::RunEnd::writeFailure;
   }

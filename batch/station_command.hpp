@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "batch/batch_messages.hpp"
+#include "formats/station_input.hpp"
 #include "stations/station.hpp"
 #include "stations/station_processor.hpp"
 
@@ -13,8 +15,14 @@ namespace ondrava::batch {
 // are in the locale's encoding; "-" is standard input or output.
 struct StationCommand {
   stations::RunMode mode = stations::RunMode::tableI;
-  stations::DepthOrPressure depthOrPressure = stations::DepthOrPressure::depth;
+  // Needed for the layouts; Argo files give pressures, casts their columns.
+  std::optional<stations::DepthOrPressure> depthOrPressure;
+  // The layout of a file whose first bytes show no other kind.
   stations::StationLayout layout = stations::StationLayout::freeForm;
+  std::optional<formats::InputFormat> format;  // chosen, not recognised
+  std::optional<stations::TemperatureScale> scale;
+  bool raw = false;
+  stations::CastOptions cast;
   std::string input = "-";
   std::string secondFile;  // file II of the paired grids
   std::string output = "-";

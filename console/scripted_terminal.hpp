@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,11 @@ class ScriptedTerminal final : public Terminal {
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
   bool pendingKeys() const { return !script_.empty(); }
+  // Keys still to come, pauses aside.
+  std::size_t keysLeft() const {
+    return static_cast<std::size_t>(
+        std::count_if(script_.begin(), script_.end(), [](const auto& entry) { return entry.index() == 0; }));
+  }
   void requestTermination(int signal) { terminate_ = signal; }
 
   void present(const Console&) override { ++presents_; }

@@ -10,6 +10,8 @@ template <class... Actions>
 struct Overloaded : Actions... {
   using Actions::operator()...;
 };
+template <class... Actions>
+Overloaded(Actions...) -> Overloaded<Actions...>;
 
 }  // namespace
 

@@ -7,10 +7,13 @@
 #include <new>
 #include <optional>
 
+#include "formats/peeked_input.hpp"
+#include "formats/station_input.hpp"
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
 #include "stations/station_run.hpp"
 #include "text/cp866.hpp"
+#include "text/line_source.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
 #include "text/same_file.hpp"
@@ -57,6 +60,15 @@ class ScreenProgress final : public RunProgress {
     keepUp();
   }
 
+  void stationWithoutLevels(const StationHeader& header) override {
+    show(screen_,
+         ResultLines()
+             .add(ResultLine().text("Станция ").i(3, header.number).text(" пропущена:"))
+             .add(text::toCp866("нет годных горизонтов.")),
+         false, false);
+    keepUp();
+  }
+
   void stationNotProcessable(const StationHeader& header) override {
     show(screen_,
          ResultLines()
@@ -92,6 +104,14 @@ ResultLines readFailureLines(const RunResult& result, const StationHeader& heade
                     .text(": горизонтов больше, чем ")
                     .integer(maxLevels)
                     .text("."));
+      break;
+    case ReadProblem::lineTooLong:
+      lines.add(ResultLine()
+                    .text("Строка ")
+                    .integer(result.read.line)
+                    .text(" длиннее ")
+                    .integer(static_cast<long long>(text::LineSource::kLongestLine))
+                    .text(" знаков."));
       break;
     case ReadProblem::negativeLevelCount:
       lines.add(ResultLine().text("Станция ").i(3, header.number).text(": число горизонтов меньше нуля."));
@@ -144,23 +164,46 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
     input = ui::askInputFile(screen, "Имя входного файла=►", "Имя входного файла: ");
     if (!input) return escape(screen, true);
   }
-  show(screen,
-       ResultLines()
-           .add(text::toCp866("Задана глубина или давление?:"))
-           .add(text::toCp866("(1 - глубина; 2- давление)")),
-       false, true);
-  std::array<float, 1> answer{};
-  int countRead = 0;
-  if (ui::inputNumbers(screen, text::toCp866("Z или P═►"), 1, answer, countRead) == ui::FormStatus::escaped) {
-    return escape(screen, true);
-  }
-  const float choice = std::trunc(answer[0]);
-  if (choice != 1.0f && choice != 2.0f) return finish(screen, ResultLines().add(text::toCp866("Ошибка ввода.")));
-  session.depthOrPressure = choice == 1.0f ? DepthOrPressure::depth : DepthOrPressure::pressure;
-  show(screen, choice == 1.0f ? "Заданна глубина." : "Заданно давление.", false, false);
-
   const std::string inputPath = text::toLocaleEncoding(input->trimmed());
   std::ifstream inputFile(inputPath, std::ios::binary);
+  formats::PeekedInput peeked(inputFile);
+  // An Argo file or a cast is read as such; its pressures or depths are its own.
+  formats::InputChoices choices;
+  choices.format = static_cast<formats::InputFormat>(layout);
+  if (layout != StationLayout::pairedGrids)
+    choices.format = formats::recogniseFormat(peeked.head()).value_or(choices.format);
+  const bool ownLevels = choices.format == formats::InputFormat::argo || choices.format == formats::InputFormat::csv;
+  if (!ownLevels) {
+    show(screen,
+         ResultLines()
+             .add(text::toCp866("Задана глубина или давление?:"))
+             .add(text::toCp866("(1 - глубина; 2- давление)")),
+         false, true);
+    std::array<float, 1> answer{};
+    int countRead = 0;
+    if (ui::inputNumbers(screen, text::toCp866("Z или P═►"), 1, answer, countRead) == ui::FormStatus::escaped) {
+      return escape(screen, true);
+    }
+    const float choice = std::trunc(answer[0]);
+    if (choice != 1.0f && choice != 2.0f) return finish(screen, ResultLines().add(text::toCp866("Ошибка ввода.")));
+    choices.given = choice == 1.0f ? DepthOrPressure::depth : DepthOrPressure::pressure;
+  }
+  const std::string secondPath = second ? text::toLocaleEncoding(second->trimmed()) : std::string();
+  formats::StationInput opened =
+      formats::openStationInput(choices, peeked.stream(), [&secondPath]() -> std::unique_ptr<std::istream> {
+        auto file = std::make_unique<std::ifstream>(secondPath, std::ios::binary);
+        if (!*file) return nullptr;
+        return file;
+      });
+  if (!opened.reader) {
+    return finish(
+        screen,
+        ResultLines().add(text::toCp866("Произошла ошибка при чтении файла.")).add(text::toCp866(opened.message)));
+  }
+  session.depthOrPressure = opened.given;
+  show(screen, session.depthOrPressure == DepthOrPressure::depth ? "Заданна глубина." : "Заданно давление.", false,
+       false);
+
   std::unique_ptr<TableFile> output;
   if (layout != StationLayout::pairedGrids) {
     for (;;) {
@@ -192,24 +235,17 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   }
 
   ProcessingOptions options;
-  options.layout = layout;
+  options.layout = ownLevels ? StationLayout::freeForm : layout;
   options.depthOrPressure = session.depthOrPressure;
   options.lapseRateFormula = settings.lapseRateFormula;
   options.soundSpeedFormula = settings.soundSpeedFormula;
   GridFileAppender grids;
-  const std::string secondPath = second ? text::toLocaleEncoding(second->trimmed()) : std::string();
-  const std::unique_ptr<StationReader> reader =
-      makeStationReader(layout, inputFile, [&secondPath]() -> std::unique_ptr<std::istream> {
-        auto file = std::make_unique<std::ifstream>(secondPath, std::ios::binary);
-        if (!*file) return nullptr;
-        return file;
-      });
   std::optional<FixedWidthLines> lines;
-  if (output) lines.emplace(tableShape(mode), *output);
+  if (output) lines.emplace(tableShape(mode), *output, opened.notes);
   const std::unique_ptr<StationProcessor> processor = makeStationProcessor(
       mode, options, {lines ? &*lines : nullptr, &grids, std::string(second ? second->trimmed() : "")});
   ScreenProgress progress(screen);
-  RunResult result = runStations(*reader, *processor, session, *table, progress);
+  RunResult result = runStations(*opened.reader, *processor, session, *table, progress);
   if (output && !output->close() && result.end == RunEnd::finished) result.end = RunEnd::writeFailure;
   switch (result.end) {
     case RunEnd::finished:

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "text/fixed_text.hpp"
@@ -80,11 +81,13 @@ inline std::string_view gridField(const StationLine& line, int k) {
 
 // What survives from one station run to the next: the header (a layout
 // that carries no number reports the last one read), the depth-or-pressure
-// answer and the current lines.
+// answer and the current lines. Readers of today's formats say in
+// `source` what of the file the station's levels were taken from.
 struct StationSession {
   StationHeader header;
   DepthOrPressure depthOrPressure = DepthOrPressure::depth;
   StationLines lines;
+  std::string source;
 };
 
 }  // namespace ondrava::stations

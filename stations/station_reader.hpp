@@ -11,6 +11,7 @@ namespace ondrava::stations {
 enum class ReadOutcome {
   station,    // a station is in the header and the table
   skipped,    // a paired-grid line without a partner in file II
+  noLevels,   // a profile none of whose levels is usable: reported and passed over
   endOfFile,  // nothing but blanks was left
   failure,
 };
@@ -21,6 +22,7 @@ enum class ReadProblem {
   cutOff,         // the end of the file in the middle of a station
   tooManyLevels,  // more levels than the table holds
   negativeLevelCount,
+  lineTooLong,  // longer than any line of a station file (text::LineSource::kLongestLine)
   secondFileMissing,
 };
 

@@ -16,7 +16,7 @@ using text::LineSource;
 using text::readFreeForm;
 
 ReadResult failure(ReadProblem problem, const LineSource& lines) {
-  return {ReadOutcome::failure, problem, lines.lineNumber()};
+  return {ReadOutcome::failure, lines.lineTooLong() ? ReadProblem::lineTooLong : problem, lines.lineNumber()};
 }
 
 ReadProblem problemOf(FreeFormRead read) {
@@ -55,10 +55,21 @@ float degreesMinutes(double degrees, double minutes) {
   return static_cast<float>(std::signbit(degrees) || std::signbit(minutes) ? -magnitude : magnitude);
 }
 
-// Layout 1: the header and every level as free-form reads.
-class FreeFormReader final : public StationReader {
+// A reader of the lines of one text file, its stations one after another.
+class LineStationReader : public StationReader {
  public:
-  explicit FreeFormReader(std::istream& input) : lines_(input) {}
+  explicit LineStationReader(std::istream& input) : lines_(input) {}
+  bool atEnd() override { return lines_.onlyBlanksRemain(); }
+  long lineNumber() const override { return lines_.lineNumber(); }
+
+ protected:
+  LineSource lines_;
+};
+
+// Layout 1: the header and every level as free-form reads.
+class FreeFormReader final : public LineStationReader {
+ public:
+  using LineStationReader::LineStationReader;
 
   ReadResult read(StationSession& session, StationTable& table) override {
     std::array<double, 4> header{};
@@ -85,19 +96,13 @@ class FreeFormReader final : public StationReader {
     session.header.levelCount = levelCount;
     return {};
   }
-
-  bool atEnd() override { return lines_.onlyBlanksRemain(); }
-  long lineNumber() const override { return lines_.lineNumber(); }
-
- private:
-  LineSource lines_;
 };
 
 // Layout 2: a block of ten header lines, level lines in fixed columns and a
 // line blank in columns 1-5 at the end.
-class BlockReader final : public StationReader {
+class BlockReader final : public LineStationReader {
  public:
-  explicit BlockReader(std::istream& input) : lines_(input) {}
+  using LineStationReader::LineStationReader;
 
   ReadResult read(StationSession& session, StationTable& table) override {
     if (!lines_.next())
@@ -137,20 +142,14 @@ class BlockReader final : public StationReader {
     session.header.levelCount = count;
     return {};
   }
-
-  bool atEnd() override { return lines_.onlyBlanksRemain(); }
-  long lineNumber() const override { return lines_.lineNumber(); }
-
- private:
-  LineSource lines_;
 };
 
 // Layout 3: a line of file I and its partner in file II, matched by
 // columns 3-16, hold the twelve standard levels of one station.
-class PairedGridReader final : public StationReader {
+class PairedGridReader final : public LineStationReader {
  public:
   PairedGridReader(std::istream& input, SecondFileOpener openSecondFile)
-      : lines_(input), openSecondFile_(std::move(openSecondFile)) {}
+      : LineStationReader(input), openSecondFile_(std::move(openSecondFile)) {}
 
   ReadResult read(StationSession& session, StationTable& table) override {
     session.header.levelCount = 0;
@@ -181,18 +180,14 @@ class PairedGridReader final : public StationReader {
     return {};
   }
 
-  bool atEnd() override { return lines_.onlyBlanksRemain(); }
-  long lineNumber() const override { return lines_.lineNumber(); }
-
  private:
-  LineSource lines_;
   SecondFileOpener openSecondFile_;
 };
 
 // Layout 4: a printed listing, standard levels only.
-class ListingReader final : public StationReader {
+class ListingReader final : public LineStationReader {
  public:
-  explicit ListingReader(std::istream& input) : lines_(input) {}
+  using LineStationReader::LineStationReader;
 
   ReadResult read(StationSession& session, StationTable& table) override {
     // The end met ahead of a header ends the file.
@@ -236,12 +231,6 @@ class ListingReader final : public StationReader {
     session.header.levelCount = count;
     return {};
   }
-
-  bool atEnd() override { return lines_.onlyBlanksRemain(); }
-  long lineNumber() const override { return lines_.lineNumber(); }
-
- private:
-  LineSource lines_;
 };
 
 }  // namespace

@@ -16,6 +16,10 @@ RunResult runStations(StationReader& reader, StationProcessor& processor, Statio
         return result;
       case ReadOutcome::skipped:
         break;
+      case ReadOutcome::noLevels:
+        ++result.withoutLevels;
+        progress.stationWithoutLevels(session.header);
+        break;
       case ReadOutcome::station: {
         progress.stationRead(session.header);
         const ProcessResult processed = processor.process(session, table);

@@ -13,6 +13,8 @@ class RunProgress {
   virtual void stationProcessed(const StationHeader& header) = 0;
   // The station's levels allow no table; the run goes on with the next.
   virtual void stationNotProcessable(const StationHeader& header) = 0;
+  // A profile without a usable level; the run goes on with the next.
+  virtual void stationWithoutLevels(const StationHeader& header) = 0;
 };
 
 enum class RunEnd { finished, readFailure, writeFailure };
@@ -22,6 +24,7 @@ struct RunResult {
   ReadResult read;         // the failing read, for a read failure
   int stations = 0;        // stations processed
   int notProcessable = 0;  // stations read whose levels allow no table
+  int withoutLevels = 0;   // profiles without a usable level
 };
 
 // Reads station after station and hands each to the processor until the

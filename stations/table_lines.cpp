@@ -1,5 +1,6 @@
 #include "stations/table_lines.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -11,28 +12,87 @@ namespace {
 // RFC 4180 ends records with CR LF; the line output adds the LF.
 constexpr char kRecordEnd = '\r';
 
+// The level's values with its temperatures back on the input's scale.
+std::span<const double> onInputScale(std::span<const double> values, std::span<const int> temperatureColumns,
+                                     const TableNotes& notes, std::vector<double>& buffer) {
+  if (notes.scale == TemperatureScale::ipts68 || temperatureColumns.empty()) return values;
+  buffer.assign(values.begin(), values.end());
+  for (const int column : temperatureColumns) {
+    const auto i = static_cast<std::size_t>(column);
+    if (i < buffer.size()) buffer[i] = its90FromIpts68(static_cast<float>(buffer[i]));
+  }
+  return buffer;
+}
+
+// "temperature_C" as "temperature_ITS90_C".
+std::string withScale(std::string_view name, TemperatureScale scale) {
+  const std::size_t unit = name.rfind('_');
+  if (unit == std::string_view::npos) return std::string(name) + '_' + scaleName(scale);
+  return std::string(name.substr(0, unit)) + '_' + scaleName(scale) + std::string(name.substr(unit));
+}
+
+// An RFC 4180 field, quoted when it holds a comma, a quote or a line end.
+void appendCsvField(std::string& line, std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    line += field;
+    return;
+  }
+  line += '"';
+  for (const char c : field) {
+    if (c == '"') line += '"';
+    line += c;
+  }
+  line += '"';
+}
+
 }  // namespace
+
+FixedWidthLines::FixedWidthLines(const TableShape& shape, LineOutput& output, const TableNotes& notes)
+    : stationLine_(shape.stationLine),
+      levelLine_(shape.levelLine),
+      output_(output),
+      temperatureColumns_(shape.temperatureColumns),
+      notes_(notes) {
+  if (notes.scaleNamed) {
+    ok_ = output_.writeLine(notes.scale == TemperatureScale::its90
+                                ? "# temperatures ITS-90 (the formulas took T68 = 1.00024 T90)"
+                                : "# temperatures IPTS-68");
+  }
+}
 
 bool FixedWidthLines::station(const StationHeader&, std::span<const double> values) {
   line_.clear();
   stationLine_.append(line_, values);
-  return output_.writeLine(line_);
+  return output_.writeLine(line_) && ok_;
 }
 
 bool FixedWidthLines::level(std::span<const double> values) {
   line_.clear();
-  levelLine_.append(line_, values);
-  return output_.writeLine(line_);
+  levelLine_.append(line_, onInputScale(values, temperatureColumns_, notes_, values_));
+  return output_.writeLine(line_) && ok_;
 }
 
-CsvLines::CsvLines(const TableShape& shape, LineOutput& output)
-    : output_(output), notComputedMarks_(shape.notComputedMarks) {
+bool FixedWidthLines::source(std::string_view note) {
+  if (!notes_.sources || note.empty()) return ok_;
+  line_ = "# ";
+  line_ += note;
+  return output_.writeLine(line_) && ok_;
+}
+
+CsvLines::CsvLines(const TableShape& shape, LineOutput& output, const TableNotes& notes)
+    : output_(output),
+      notComputedMarks_(shape.notComputedMarks),
+      temperatureColumns_(shape.temperatureColumns),
+      notes_(notes) {
   // The names are the program's own: no quoting is needed.
   line_ = "station,latitude_deg,longitude_deg";
-  for (const std::string_view column : shape.columns) {
+  for (std::size_t i = 0; i < shape.columns.size(); ++i) {
     line_ += ',';
-    line_ += column;
+    const bool temperature = std::find(temperatureColumns_.begin(), temperatureColumns_.end(), static_cast<int>(i)) !=
+                             temperatureColumns_.end();
+    line_ += notes.scaleNamed && temperature ? withScale(shape.columns[i], notes.scale) : std::string(shape.columns[i]);
   }
+  if (notes.sources) line_ += ",source";
   line_ += kRecordEnd;
   ok_ = output_.writeLine(line_);
 }
@@ -45,7 +105,15 @@ bool CsvLines::station(const StationHeader& header, std::span<const double>) {
   return ok_;
 }
 
-bool CsvLines::level(std::span<const double> values) {
+bool CsvLines::source(std::string_view note) {
+  if (!notes_.sources) return ok_;
+  sourceField_ = ',';
+  appendCsvField(sourceField_, note);
+  return ok_;
+}
+
+bool CsvLines::level(std::span<const double> levelValues) {
+  const std::span<const double> values = onInputScale(levelValues, temperatureColumns_, notes_, values_);
   line_ = stationFields_;
   for (std::size_t i = 0; i < values.size(); ++i) {
     line_ += ',';
@@ -53,16 +121,18 @@ bool CsvLines::level(std::span<const double> values) {
     const bool marked = i < notComputedMarks_.size() && value == notComputedMarks_[i];
     if (!std::isnan(value) && !marked) text::appendShortest(line_, value);
   }
+  if (notes_.sources) line_ += sourceField_;
   line_ += kRecordEnd;
   ok_ = output_.writeLine(line_) && ok_;
   return ok_;
 }
 
-bool writeStationTable(TableLines& lines, const StationHeader& header, const StationTable& table, int levelCount,
+bool writeStationTable(TableLines& lines, const StationSession& session, const StationTable& table, int levelCount,
                        std::span<const int> columns) {
+  const StationHeader& header = session.header;
   std::array<double, kColumnCount> values = {static_cast<double>(header.number), header.latitude, header.longitude,
                                              static_cast<double>(header.levelCount)};
-  if (!lines.station(header, std::span(values).first(4))) return false;
+  if (!lines.source(session.source) || !lines.station(header, std::span(values).first(4))) return false;
   const auto levelValues = std::span(values).first(columns.size());
   for (int k = 1; k <= levelCount; ++k) {
     for (std::size_t i = 0; i < columns.size(); ++i) levelValues[i] = table.at(columns[i], k);
@@ -74,6 +144,11 @@ bool writeStationTable(TableLines& lines, const StationHeader& header, const Sta
 double decimalDegrees(double degreesMinutes) {
   const double degrees = std::trunc(degreesMinutes);
   return degrees + (degreesMinutes - degrees) * 100.0 / 60.0;
+}
+
+double degreesMinutesOf(double decimalDegrees) {
+  const double degrees = std::trunc(decimalDegrees);
+  return degrees + (decimalDegrees - degrees) * 60.0 / 100.0;
 }
 
 }  // namespace ondrava::stations

@@ -30,6 +30,7 @@ constexpr std::array<std::string_view, kLevelColumns> kColumnNames = {
     "heat_capacity_J_kg_C",
 };
 constexpr float kNotComputed = std::numeric_limits<float>::quiet_NaN();
+constexpr std::array<int, 2> kTemperatureColumns = {2, 4};  // in situ and potential
 
 seawater::LapseRate lapseRate(int formula) {
   switch (formula) {
@@ -79,6 +80,7 @@ const TableShape kTableOneShape = {
     .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
     .levelLine = text::FormatList::parse("(2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1)"),
     .columns = kColumnNames,
+    .temperatureColumns = kTemperatureColumns,
 };
 
 void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level) {
@@ -125,7 +127,8 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
     return ProcessResult::done;
   }
   static constexpr std::array<int, kLevelColumns> kColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-  if (!writeStationTable(*outputs.table, header, table, header.levelCount, kColumns)) return ProcessResult::writeFailed;
+  if (!writeStationTable(*outputs.table, session, table, header.levelCount, kColumns))
+    return ProcessResult::writeFailed;
   return ProcessResult::done;
 }
 

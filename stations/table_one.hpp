@@ -1,7 +1,7 @@
 #pragma once
 
-#include <utility>
 
+#include "stations/operation_processor.hpp"
 #include "stations/station_processor.hpp"
 #include "stations/table_lines.hpp"
 
@@ -19,19 +19,7 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
                                    const TableOutputs& outputs);
 
 // Table I as the processor of a run.
-class TableOneProcessor final : public StationProcessor {
- public:
-  TableOneProcessor(const ProcessingOptions& options, TableOutputs outputs)
-      : options_(options), outputs_(std::move(outputs)) {}
-
-  ProcessResult process(const StationSession& session, StationTable& table) override {
-    return processStationTableI(options_, session, table, outputs_);
-  }
-
- private:
-  ProcessingOptions options_;
-  TableOutputs outputs_;
-};
+using TableOneProcessor = OperationProcessor<processStationTableI>;
 
 // Columns 5-11 of level k from columns 1-4.
 void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level);

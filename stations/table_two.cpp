@@ -141,6 +141,8 @@ void computeTableTwo(StationTable& table, int levelCount, float latitude) {
   }
 }
 
+constexpr std::array<int, 1> kTemperatureColumns = {2};
+
 // Columns 5-7, 9, 10 and 11 of the level line may hold their markers.
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 constexpr std::array<float, 11> kNotComputedMarks = {kNone,
@@ -160,6 +162,7 @@ const TableShape kTableTwoShape = {
     .levelLine = text::FormatList::parse("(2F6.0, 2F7.3, 8P, 3F8.1, F5.1, 0P, F8.2, F7.2, F7.1, F6.2, -5P, F6.1)"),
     .columns = kColumnNames,
     .notComputedMarks = kNotComputedMarks,
+    .temperatureColumns = kTemperatureColumns,
 };
 
 ProcessResult processStationTableII(const ProcessingOptions& options, const StationSession& session,
@@ -179,7 +182,7 @@ ProcessResult processStationTableII(const ProcessingOptions& options, const Stat
     return ProcessResult::done;
   }
   static constexpr std::array<int, kLevelColumns> kColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-  if (!writeStationTable(*outputs.table, session.header, table, profile.levelCount, kColumns)) {
+  if (!writeStationTable(*outputs.table, session, table, profile.levelCount, kColumns)) {
     return ProcessResult::writeFailed;
   }
   return ProcessResult::done;

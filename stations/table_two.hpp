@@ -1,7 +1,7 @@
 #pragma once
 
-#include <utility>
 
+#include "stations/operation_processor.hpp"
 #include "stations/station_processor.hpp"
 #include "stations/table_lines.hpp"
 
@@ -21,19 +21,7 @@ ProcessResult processStationTableII(const ProcessingOptions& options, const Stat
                                     StationTable& table, const TableOutputs& outputs);
 
 // Table II as the processor of a run.
-class TableTwoProcessor final : public StationProcessor {
- public:
-  TableTwoProcessor(const ProcessingOptions& options, TableOutputs outputs)
-      : options_(options), outputs_(std::move(outputs)) {}
-
-  ProcessResult process(const StationSession& session, StationTable& table) override {
-    return processStationTableII(options_, session, table, outputs_);
-  }
-
- private:
-  ProcessingOptions options_;
-  TableOutputs outputs_;
-};
+using TableTwoProcessor = OperationProcessor<processStationTableII>;
 
 // What stands in a column that could not be computed.
 inline constexpr float kNotComputedNumber = -99.99f;  // density number (column 9)

@@ -17,6 +17,7 @@ constexpr std::array<std::string_view, kLevelColumns.size()> kColumnNames = {
     "depth_m",          "temperature_C",   "salinity_psu",  "cooling_C",       "cooling_heat_J_m2",
     "salinisation_psu", "ice_thickness_m", "ice_heat_J_m2", "total_heat_J_m2",
 };
+constexpr std::array<int, 1> kTemperatureColumns = {1};
 constexpr double kHeatCapacity = 4186800.0;  // J/(m³ °C)
 constexpr double kIceHeat = 301449600.0;     // J per m³ of ice formed
 constexpr double kIceVolume = 1.1;
@@ -69,6 +70,7 @@ const TableShape kWinterConvectionShape = {
     .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
     .levelLine = text::FormatList::parse("(F6.0, 3F6.2, -8P, F8.2, 0P, 2F6.2, -8P, 2F8.2)"),
     .columns = kColumnNames,
+    .temperatureColumns = kTemperatureColumns,
 };
 
 void layerMeanProfile(const float depths[], const float values[], int count, float means[]) {
@@ -134,7 +136,7 @@ ProcessResult processWinterConvection(const ProcessingOptions& options, const St
                               summary.freezingTemperature);
     return written ? ProcessResult::done : ProcessResult::writeFailed;
   }
-  const bool written = writeStationTable(*outputs.table, session.header, table, profile.levelCount, kLevelColumns) &&
+  const bool written = writeStationTable(*outputs.table, session, table, profile.levelCount, kLevelColumns) &&
                        writeSummary(*outputs.table, summary);
   return written ? ProcessResult::done : ProcessResult::writeFailed;
 }

@@ -14,12 +14,12 @@ std::optional<std::string_view> LineSource::readLine() {
   }
   if (input_.fail()) {
     // Nothing taken at the end is the end; otherwise the line did not fit.
-    if (!(input_.eof() && taken == 0)) failed_ = true;
+    if (!(input_.eof() && taken == 0)) failed_ = tooLong_ = true;
     return std::nullopt;
   }
   std::size_t length = input_.eof() ? taken : taken - 1;  // the line end is counted but not stored
   if (length > kLongestLine) {
-    failed_ = true;
+    failed_ = tooLong_ = true;
     return std::nullopt;
   }
   if (length > 0 && buffer_[length - 1] == '\r') --length;

@@ -31,6 +31,8 @@ class LineSource {
 
   // True when a line was too long or the stream could not be read.
   bool failed() const { return failed_; }
+  // True when the failure was a line longer than kLongestLine.
+  bool lineTooLong() const { return tooLong_; }
 
  private:
   std::optional<std::string_view> readLine();
@@ -43,6 +45,7 @@ class LineSource {
   bool lineAhead_ = false;  // the buffer holds a line read ahead
   std::size_t aheadLength_ = 0;
   bool failed_ = false;
+  bool tooLong_ = false;
 };
 
 // True when the text holds nothing but blanks.

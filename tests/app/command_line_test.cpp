@@ -68,6 +68,24 @@ TEST(CommandLine, StationCommands) {
   EXPECT_EQ(grids.mode, RunMode::tableII);
 
   EXPECT_EQ(stations({"stations", "I", "--depths", "--", "-o"}).input, "-o");  // a file named -o
+
+  const auto argo = stations({"stations", "II", "--format", "argo", "--raw", "--ipts68", "p.nc"});
+  EXPECT_EQ(argo.format, formats::InputFormat::argo);
+  EXPECT_FALSE(argo.depthOrPressure);
+  EXPECT_TRUE(argo.raw);
+  EXPECT_EQ(argo.scale, stations::TemperatureScale::ipts68);
+  EXPECT_FALSE(stations({"stations", "I", "p.nc"}).format);  // recognised when it is read
+  const auto cast =
+      stations({"stations", "I", "--columns=p=PrDM,t=T090C,s=Sal00", "--lat", "-45.5", "--lon=170.25", "c.csv"});
+  EXPECT_EQ(cast.format, formats::InputFormat::csv);
+  EXPECT_EQ(cast.cast.columns.pressure, "PrDM");
+  EXPECT_EQ(cast.cast.columns.temperature, "T090C");
+  EXPECT_EQ(cast.cast.columns.salinity, "Sal00");
+  EXPECT_EQ(cast.cast.latitude, -45.5);
+  EXPECT_EQ(cast.cast.longitude, 170.25);
+  const auto layout = stations({"stations", "I", "--format=layout2", "--pressures", "--its90", "b.txt"});
+  EXPECT_EQ(layout.layout, StationLayout::blocks);
+  EXPECT_EQ(layout.scale, stations::TemperatureScale::its90);
 }
 
 TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
@@ -85,7 +103,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"--journal", "j.txt", "x"}, "--journal takes only its file name"},
       {{"stations"}, "stations needs a mode"},
       {{"stations", "III", "--depths", "a"}, "unknown mode 'III'"},
-      {{"stations", "I", "a"}, "--depths or --pressures"},
+      {{"stations", "I", "--layout", "1", "a"}, "--depths or --pressures"},
       {{"stations", "I", "--depths", "--pressures", "a"}, "exclude each other"},
       {{"stations", "I", "--depths"}, "needs an input file"},
       {{"stations", "I", "--depths", "a", "b"}, "more than one input file ('b')"},
@@ -102,6 +120,14 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"stations", "I", "--depths", "--file2", "b", "a"}, "--file2 belongs to layout 3 only"},
       {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "a", "-o", "t"}, "no -o or --csv"},
       {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "-"}, "give it by name"},
+      {{"stations", "I", "--format", "netcdf", "a"}, "--format takes argo, csv"},
+      {{"stations", "I", "--format", "argo", "--layout", "2", "a"}, "--layout and --format say different things"},
+      {{"stations", "I", "--format", "layout1", "a"}, "--depths or --pressures"},
+      {{"stations", "I", "--its90", "--ipts68", "a"}, "exclude each other"},
+      {{"stations", "I", "--columns", "p=PRES,x=X", "a"}, "--columns takes"},
+      {{"stations", "I", "--lat", "95", "a"}, "--lat takes -90 to 90"},
+      {{"stations", "I", "--format", "argo", "--lat", "5", "a"}, "belong to CSV casts"},
+      {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "--its90", "a"}, "no --its90"},
   };
   for (const Case& c : cases) {
     const Command command = parse(c.arguments);
@@ -114,8 +140,9 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = usageText(kSettings);
   for (const char* option :
-       {"--depths", "--pressures", "--layout", "--file2", "--csv", "--quiet", "--lapse-rate", "--sound-speed",
-        "--max-levels", "--output", "--version", "--self-test", "--journal", "Exit status"}) {
+       {"--depths",      "--pressures",  "--layout",  "--file2",   "--csv",       "--quiet",   "--lapse-rate",
+        "--sound-speed", "--max-levels", "--output",  "--version", "--self-test", "--journal", "Exit status",
+        "--format",      "--raw",        "--columns", "--lat",     "--lon",       "--its90",   "--ipts68"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("(default " + std::to_string(kSettings.maxLevels) + ")"), std::string::npos);

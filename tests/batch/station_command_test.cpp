@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "batch/exit_status.hpp"
+#include "tests/formats/argo_fixture.hpp"
 #include "tests/stations/station_fixture.hpp"
 
 namespace ondrava::batch {
@@ -43,6 +44,7 @@ class StationCommandTest : public ::testing::Test {
     StationCommand command;
     command.input = input;
     command.output = output;
+    command.depthOrPressure = stations::DepthOrPressure::depth;
     return command;
   }
 
@@ -189,6 +191,51 @@ TEST_F(StationCommandTest, CsvLeavesNotComputedFieldsEmpty) {
   const std::string csv = readFile(path("t.csv"));
   const std::string row = csv.substr(csv.find('\n') + 1);
   EXPECT_EQ(row, "5,10,20,0,0,10,35,,,,1.9249763e-08,,,,0,0\r\n");
+}
+
+// Argo files and casts are recognised without --format and without
+// --depths or --pressures; what does not fit is said with its status.
+TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
+  const std::string argo = write("profile.nc", formats::argoFile("no_levels"));
+  const std::string cast = write("cast.csv", "# cast\nPRES,TEMP,PSAL\n5,18.5,35.6\n50,x,35.62\n");
+  const std::string halfCast = write("half.csv", "PRES,TEMP\n5,18.5\n");
+  struct Case {
+    StationCommand command;
+    int status;
+    std::string message;
+  };
+  StationCommand argoDepths = tableOf(argo, path("t.txt"));
+  StationCommand argoTable = argoDepths;
+  argoTable.depthOrPressure.reset();
+  StationCommand layoutUnsaid = argoTable;
+  layoutUnsaid.input = stationData("free_form.txt");
+  StationCommand castTable = argoTable;
+  castTable.input = cast;
+  StationCommand halfCastTable = argoTable;
+  halfCastTable.input = halfCast;
+  const Case cases[] = {
+      {argoTable, kProcessed,
+       "Station 40 skipped: no usable level.\nStation 41 processed.\nFile processed: 1 station.\n"},
+      {argoDepths, kUsageError, "Argo profiles give pressures, not depths\n"},
+      {castTable, kReadFailure,
+       "Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
+      {halfCastTable, kReadFailure,
+       "Read failure in '" + halfCast +
+           "' at line 1: no salinity column (salinity, sal, psal, or --columns s=NAME).\n"},
+      {layoutUnsaid, kUsageError, "say whether the file gives depths or pressures: --depths or --pressures\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.command), c.status) << c.command.input;
+    EXPECT_EQ(messages.str(), c.message);
+  }
+  StationCommand csv = argoTable;
+  csv.csv = true;
+  csv.output = path("t.csv");
+  ASSERT_EQ(run(csv), kProcessed);
+  const std::string table = readFile(path("t.csv"));
+  EXPECT_TRUE(table.starts_with("station,latitude_deg,longitude_deg,pressure_dbar,depth_m,temperature_ITS90_C,"));
+  EXPECT_NE(table.find(",heat_capacity_J_kg_C,source\r\n41,0.5,0.5,5,"), std::string::npos) << table;
+  EXPECT_NE(table.find(",20,35,19.99"), std::string::npos) << table;  // ITS-90 as read
 }
 
 }  // namespace

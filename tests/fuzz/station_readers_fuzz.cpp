@@ -1,18 +1,39 @@
 // Station files of any bytes in every layout, read and processed into
-// every table: never a fault, never a cell outside the table.
+// every table: never a fault, never a cell outside the table, and only
+// whole lines of the table's widths (or the summary texts of the winter
+// convection).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "stations/station_processors.hpp"
 #include "stations/station_reader.hpp"
+#include "text/compiled_line_format.hpp"
 
 namespace {
 
-struct Discard final : ondrava::stations::LineOutput {
-  bool writeLine(std::string_view) override { return true; }
+// The width of a line of the format list.
+std::size_t widthOf(const ondrava::text::FormatList& list) {
+  const std::vector<double> zeros(list.valueCount(), 0.0);
+  std::string line;
+  ondrava::text::CompiledLineFormat(list).append(line, zeros);
+  return line.size();
+}
+
+struct WholeLines final : ondrava::stations::LineOutput {
+  WholeLines(const ondrava::stations::TableShape& shape, bool summaries)
+      : stationWidth(widthOf(shape.stationLine)), levelWidth(widthOf(shape.levelLine)), summaries(summaries) {}
+  bool writeLine(std::string_view line) override {
+    const bool summary = summaries && !line.empty() && static_cast<unsigned char>(line.front()) >= 0x80;
+    if (line.size() != stationWidth && line.size() != levelWidth && !summary) std::abort();
+    return true;
+  }
+  std::size_t stationWidth, levelWidth;
+  bool summaries;
 };
 
 struct DiscardGrids final : ondrava::stations::GridFiles {
@@ -34,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       layout, input, [&text]() -> std::unique_ptr<std::istream> { return std::make_unique<std::istringstream>(text); });
   StationSession session;
   StationTable table(8);  // small, so that long stations meet its end
-  Discard output;
+  WholeLines output(tableShape(mode), mode == RunMode::winterConvection);
   DiscardGrids grids;
   ProcessingOptions options;
   options.layout = layout;

@@ -1,9 +1,12 @@
 #include "stations/process_stations.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -104,10 +107,44 @@ TEST_F(StationRunTest, TheInputIsNeverTheOutput) {
   EXPECT_TRUE(fs::exists("out.txt"));
 }
 
-TEST_F(StationRunTest, AFullDiskIsAWriteFailure) {
+// Outputs that cannot take the table: never "Файл обработан.", and the
+// input as it was. /proc takes no new files, even from root.
+TEST_F(StationRunTest, WriteFailures) {
+  const std::string input = readFile("free_form.txt");
   EXPECT_EQ(run({"free_form.txt", "1", "/dev/full"}), RunStatus::finished);
-  EXPECT_NE(dump().find("Произошла ошибка при записи файла."), std::string::npos);
-  EXPECT_EQ(dump().find("Файл обработан."), std::string::npos);
+  EXPECT_EQ(results(4), (Rows{"═════", "Произошла ошибка при записи файла.", "═════", "Station. MemFree=  0"}));
+
+  EXPECT_EQ(run({"free_form.txt", "1", "/proc/table.txt", "<Esc>"}), RunStatus::escaped);
+  EXPECT_NE(dump().find("Файл /proc/table.txt не создается."), std::string::npos);
+
+  // Grid files in a folder that takes none.
+  settings.stationFormat = 3;
+  const fs::path here = fs::current_path();
+  for (const char* name : {"grid_i.txt", "grid_ii.txt"}) fs::copy_file(name, "/dev/shm/" + std::string(name));
+  fs::current_path("/proc");
+  const auto grids = run({"/dev/shm/grid_i.txt", "/dev/shm/grid_ii.txt", "1"});
+  fs::current_path(here);
+  for (const char* name : {"grid_i.txt", "grid_ii.txt"}) fs::remove("/dev/shm/" + std::string(name));
+  EXPECT_EQ(grids, RunStatus::finished);
+  EXPECT_EQ(results(4), (Rows{"═════", "Произошла ошибка при записи файла.", "═════", "Station. MemFree=  0"}));
+  settings.stationFormat = 1;
+
+  // A disk that fills only when the buffered table reaches it at the close:
+  // a file size limit, in a child so that the limit stays there.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const bool failed = run({"free_form.txt", "1", "small_disk.txt"}) == RunStatus::finished &&
+                        dump().find("Произошла ошибка при записи файла.") != std::string::npos &&
+                        dump().find("Файл обработан.") == std::string::npos;
+    ::_exit(failed ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(readFile("free_form.txt"), input);
 }
 
 TEST_F(StationRunTest, AStationLongerThanTheTableIsAReadFailureNamingIt) {
@@ -145,7 +182,8 @@ TEST_F(StationRunTest, HostileInputFiles) {
        {"Файл folder не является обычным файлом.", "Повторите ввод.", "═════", "Файл pipe не является обычным файлом.",
         "Повторите ввод.", "═════", "Station. MemFree=  0"}},
       {{"one_line.txt", "1", "out.txt"},
-       {"═════", "Произошла ошибка при чтении файла.", "Строка 1.", "═════", "Station. MemFree=  0"}},
+       {"═════", "Произошла ошибка при чтении файла.", "Строка 1 длиннее 4096 знаков.", "═════",
+        "Station. MemFree=  0"}},
       {{"binary.txt", "1", "out.txt"},
        {"═════", "Произошла ошибка при чтении файла.", "Строка 2.", "═════", "Station. MemFree=  0"}},
       {{"huge_header.txt", "1", "out.txt"},

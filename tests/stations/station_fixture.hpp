@@ -75,7 +75,8 @@ struct RecordedProgress final : RunProgress {
   void stationRead(const StationHeader&) override {}
   void stationProcessed(const StationHeader& header) override { processed.push_back(header.number); }
   void stationNotProcessable(const StationHeader& header) override { notProcessable.push_back(header.number); }
-  std::vector<int> processed, notProcessable;
+  void stationWithoutLevels(const StationHeader& header) override { withoutLevels.push_back(header.number); }
+  std::vector<int> processed, notProcessable, withoutLevels;
 };
 
 // A whole run of a free-form text through a processor.
@@ -99,36 +100,45 @@ struct ReadStation {
   bool operator==(const ReadStation&) const = default;
 };
 
-// Every station of a text in a layout, and how the reading ended.
+// Every station of a reader, and how the reading ended.
 struct ReadAll {
   std::vector<ReadStation> stations;
+  std::vector<std::string> sources;
   ReadResult last;
   int skipped = 0;
+  std::vector<int> withoutLevels;
 };
 
-inline ReadAll readAll(StationLayout layout, const std::string& text, const std::string& second = "",
-                       int maxLevels = 500) {
-  std::istringstream input(text);
-  auto reader = makeStationReader(layout, input, [&second]() -> std::unique_ptr<std::istream> {
-    return std::make_unique<std::istringstream>(second);
-  });
+inline ReadAll readAll(StationReader& reader, int maxLevels = 500) {
   StationSession session;
   StationTable table(maxLevels);
   ReadAll all;
   for (;;) {
-    all.last = reader->read(session, table);
+    all.last = reader.read(session, table);
     if (all.last.outcome == ReadOutcome::skipped) ++all.skipped;
+    if (all.last.outcome == ReadOutcome::noLevels) all.withoutLevels.push_back(session.header.number);
     if (all.last.outcome == ReadOutcome::station) {
       ReadStation station{session.header.number, session.header.latitude, session.header.longitude, {}};
       for (int k = 1; k <= session.header.levelCount; ++k) {
         station.levels.push_back({table.at(2, k), table.at(3, k), table.at(4, k)});
       }
       all.stations.push_back(station);
+      all.sources.push_back(session.source);
     }
-    if (all.last.outcome == ReadOutcome::failure || all.last.outcome == ReadOutcome::endOfFile || reader->atEnd()) {
+    if (all.last.outcome == ReadOutcome::failure || all.last.outcome == ReadOutcome::endOfFile || reader.atEnd()) {
       return all;
     }
   }
+}
+
+// Every station of a text in a layout.
+inline ReadAll readAll(StationLayout layout, const std::string& text, const std::string& second = "",
+                       int maxLevels = 500) {
+  std::istringstream input(text);
+  auto reader = makeStationReader(layout, input, [&second]() -> std::unique_ptr<std::istream> {
+    return std::make_unique<std::istringstream>(second);
+  });
+  return readAll(*reader, maxLevels);
 }
 
 }  // namespace ondrava::stations

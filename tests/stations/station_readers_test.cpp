@@ -100,7 +100,8 @@ TEST(StationReaders, BlankLinesAfterTheLastStationEndTheFile) {
 TEST(StationReaders, AnOverlongLineIsAReadFailure) {
   const ReadAll all = readAll(StationLayout::freeForm, "1 60 30 1\n" + std::string(100000, '1') + "\n");
   EXPECT_EQ(all.last.outcome, ReadOutcome::failure);
-  EXPECT_EQ(all.last.problem, ReadProblem::unreadable);
+  EXPECT_EQ(all.last.problem, ReadProblem::lineTooLong);
+  EXPECT_EQ(all.last.line, 2);
 }
 
 }  // namespace

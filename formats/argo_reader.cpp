@@ -1,0 +1,288 @@
+#include "formats/argo_reader.hpp"
+
+#include <netcdf.h>
+#include <netcdf_mem.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "stations/table_lines.hpp"
+
+namespace ondrava::formats {
+namespace {
+
+using stations::ReadOutcome;
+using stations::ReadProblem;
+using stations::ReadResult;
+using stations::StationSession;
+using stations::StationTable;
+
+constexpr std::array<std::string_view, 3> kParameters = {"PRES", "TEMP", "PSAL"};
+constexpr double kArgoFill = 99999.0;  // of the position and the cycle number
+// More levels than a command line's table may hold make no station.
+constexpr std::size_t kMostLevels = 1'000'000;
+
+bool badFlag(char flag) { return flag == '3' || flag == '4' || flag == '9'; }
+
+bool adjustedMode(char mode) { return mode == 'A' || mode == 'D'; }
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(" \0", std::string_view::npos, 2);
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+// One of PRES, TEMP, PSAL: its raw and adjusted values and their flags.
+struct Parameter {
+  int raw = -1, rawFlags = -1, adjusted = -1, adjustedFlags = -1;
+  float rawFill = NC_FILL_FLOAT, adjustedFill = NC_FILL_FLOAT;
+  std::vector<float> values;
+  std::vector<char> flags;
+};
+
+class ArgoReader final : public stations::StationReader {
+ public:
+  ArgoReader(std::string bytes, bool raw) : bytes_(std::move(bytes)), raw_(raw) {}
+  ~ArgoReader() override {
+    if (file_ >= 0) nc_close(file_);
+  }
+  ArgoReader(const ArgoReader&) = delete;
+  ArgoReader& operator=(const ArgoReader&) = delete;
+
+  // The problem that makes the file unreadable, empty when there is none.
+  std::string open() {
+    if (bytes_.empty()) return "the file is empty";
+    const int status = nc_open_mem("argo", NC_NOWRITE, bytes_.size(), bytes_.data(), &file_);
+    if (status != NC_NOERR) {
+      file_ = -1;
+      return std::string("a damaged or truncated netCDF file, or not one (") + nc_strerror(status) + ")";
+    }
+    if (!dimension("N_PROF", profileDimension_, profiles_)) return "no dimension N_PROF: not an Argo profile file";
+    if (!dimension("N_LEVELS", levelDimension_, levels_)) return "no dimension N_LEVELS: not an Argo profile file";
+    if (levels_ > kMostLevels) return "N_LEVELS is " + std::to_string(levels_) + ", more than any profile has";
+    for (std::size_t i = 0; i < kParameters.size(); ++i) {
+      Parameter& parameter = parameters_[i];
+      const std::string name(kParameters[i]);
+      parameter.raw = levelVariable(name, NC_NAT);
+      if (parameter.raw < 0) return "no variable " + name + " (" + name + "(N_PROF, N_LEVELS))";
+      parameter.rawFill = fillValue(parameter.raw);
+      parameter.rawFlags = levelVariable(name + "_QC", NC_CHAR);
+      parameter.adjusted = levelVariable(name + "_ADJUSTED", NC_NAT);
+      if (parameter.adjusted >= 0) parameter.adjustedFill = fillValue(parameter.adjusted);
+      parameter.adjustedFlags = levelVariable(name + "_ADJUSTED_QC", NC_CHAR);
+      parameter.values.resize(levels_);
+      parameter.flags.resize(levels_);
+    }
+    cycle_ = profileVariable("CYCLE_NUMBER", NC_NAT);
+    latitude_ = profileVariable("LATITUDE", NC_NAT);
+    longitude_ = profileVariable("LONGITUDE", NC_NAT);
+    dataMode_ = profileVariable("DATA_MODE", NC_CHAR);
+    openParameterModes();
+    return {};
+  }
+
+  ReadResult read(StationSession& session, StationTable& table) override {
+    if (next_ >= profiles_) return {ReadOutcome::endOfFile};
+    const std::size_t profile = next_++;
+    session.header.number = cycleNumber(profile);
+    session.header.latitude = position(latitude_, profile, 90.0);
+    session.header.longitude = position(longitude_, profile, 360.0);
+    session.header.levelCount = 0;
+    std::string names;
+    for (std::size_t i = 0; i < kParameters.size(); ++i) {
+      if (!readParameter(i, profile, names)) return failure(ReadProblem::unreadable);
+    }
+    int count = 0;
+    for (std::size_t k = 0; k < levels_; ++k) {
+      if (!usable(k)) continue;
+      if (count == table.maxLevels()) return failure(ReadProblem::tooManyLevels);
+      ++count;
+      for (std::size_t i = 0; i < kParameters.size(); ++i) {
+        table.at(2 + static_cast<int>(i), count) = parameters_[i].values[k];
+      }
+    }
+    session.header.levelCount = count;
+    session.source = "cycle " + std::to_string(session.header.number) + ":" + names + "; left out " +
+                     std::to_string(levels_ - static_cast<std::size_t>(count)) + " of " + std::to_string(levels_) +
+                     " levels with a fill value or QC 3, 4 or 9";
+    return {count == 0 ? ReadOutcome::noLevels : ReadOutcome::station};
+  }
+
+  bool atEnd() override { return next_ >= profiles_; }
+  long lineNumber() const override { return static_cast<long>(next_); }
+
+ private:
+  ReadResult failure(ReadProblem problem) const { return {ReadOutcome::failure, problem, lineNumber()}; }
+
+  bool dimension(const char* name, int& id, std::size_t& length) const {
+    return nc_inq_dimid(file_, name, &id) == NC_NOERR && nc_inq_dimlen(file_, id, &length) == NC_NOERR;
+  }
+
+  // A variable of these dimensions (and this type, unless NC_NAT: then
+  // any number); -1 when it is missing or of another shape.
+  int variable(const std::string& name, std::span<const int> dimensions, nc_type type) const {
+    int id = -1, count = 0;
+    nc_type found = NC_NAT;
+    if (nc_inq_varid(file_, name.c_str(), &id) != NC_NOERR || nc_inq_varndims(file_, id, &count) != NC_NOERR ||
+        count != static_cast<int>(dimensions.size()) || nc_inq_vartype(file_, id, &found) != NC_NOERR) {
+      return -1;
+    }
+    const bool number = found != NC_CHAR && found != NC_STRING && found < NC_VLEN;
+    if (type == NC_NAT ? !number : found != type) return -1;
+    std::array<int, NC_MAX_VAR_DIMS> ids{};
+    if (nc_inq_vardimid(file_, id, ids.data()) != NC_NOERR) return -1;
+    for (std::size_t i = 0; i < dimensions.size(); ++i) {
+      if (ids[i] != dimensions[i]) return -1;
+    }
+    return id;
+  }
+  int levelVariable(const std::string& name, nc_type type) const {
+    const std::array<int, 2> dimensions = {profileDimension_, levelDimension_};
+    return variable(name, dimensions, type);
+  }
+  int profileVariable(const std::string& name, nc_type type) const {
+    const std::array<int, 1> dimensions = {profileDimension_};
+    return variable(name, dimensions, type);
+  }
+
+  float fillValue(int id) const {
+    std::size_t length = 0;
+    nc_type type = NC_NAT;
+    float fill = NC_FILL_FLOAT;
+    if (nc_inq_att(file_, id, "_FillValue", &type, &length) == NC_NOERR && length == 1 && type != NC_CHAR &&
+        type != NC_STRING && nc_get_att_float(file_, id, "_FillValue", &fill) != NC_NOERR) {
+      fill = NC_FILL_FLOAT;
+    }
+    return fill;
+  }
+
+  // A synthetic file gives each parameter a mode of its own.
+  void openParameterModes() {
+    int parameterDimension = -1, stringDimension = -1;
+    if (!dimension("N_PARAM", parameterDimension, parameterCount_)) return;
+    const std::array<int, 2> modes = {profileDimension_, parameterDimension};
+    parameterModes_ = variable("PARAMETER_DATA_MODE", modes, NC_CHAR);
+    int names = -1, count = 0;
+    if (nc_inq_varid(file_, "STATION_PARAMETERS", &names) != NC_NOERR ||
+        nc_inq_varndims(file_, names, &count) != NC_NOERR || count != 3) {
+      parameterModes_ = -1;
+      return;
+    }
+    std::array<int, NC_MAX_VAR_DIMS> ids{};
+    if (nc_inq_vardimid(file_, names, ids.data()) != NC_NOERR ||
+        nc_inq_dimlen(file_, ids[2], &nameLength_) != NC_NOERR) {
+      parameterModes_ = -1;
+      return;
+    }
+    stringDimension = ids[2];
+    // A table of names larger than any float's parameters is no such table.
+    if (parameterCount_ > 1000 || nameLength_ > 1000) {
+      parameterModes_ = -1;
+      return;
+    }
+    const std::array<int, 3> shape = {profileDimension_, parameterDimension, stringDimension};
+    parameterNames_ = variable("STATION_PARAMETERS", shape, NC_CHAR);
+    if (parameterNames_ < 0) parameterModes_ = -1;
+  }
+
+  char dataMode(std::size_t parameter, std::size_t profile) const {
+    if (parameterModes_ >= 0 && parameterCount_ > 0 && nameLength_ > 0) {
+      std::vector<char> names(parameterCount_ * nameLength_);
+      std::vector<char> modes(parameterCount_);
+      const std::array<std::size_t, 3> start = {profile, 0, 0}, count = {1, parameterCount_, nameLength_};
+      if (nc_get_vara_text(file_, parameterNames_, start.data(), count.data(), names.data()) == NC_NOERR &&
+          nc_get_vara_text(file_, parameterModes_, start.data(), count.data(), modes.data()) == NC_NOERR) {
+        for (std::size_t j = 0; j < parameterCount_; ++j) {
+          const std::string_view name(&names[j * nameLength_], nameLength_);
+          if (trimmed(name) == kParameters[parameter]) return modes[j];
+        }
+      }
+    }
+    char mode = 'R';
+    const std::size_t index[1] = {profile};
+    if (dataMode_ >= 0 && nc_get_var1_text(file_, dataMode_, index, &mode) != NC_NOERR) mode = 'R';
+    return mode;
+  }
+
+  // The values and flags of parameter i in this profile; the name used
+  // joins `names`.
+  bool readParameter(std::size_t i, std::size_t profile, std::string& names) {
+    Parameter& parameter = parameters_[i];
+    const char mode = dataMode(i, profile);
+    const bool adjusted = !raw_ && adjustedMode(mode) && parameter.adjusted >= 0;
+    const int values = adjusted ? parameter.adjusted : parameter.raw;
+    const int flags = adjusted ? parameter.adjustedFlags : parameter.rawFlags;
+    fill_[i] = adjusted ? parameter.adjustedFill : parameter.rawFill;
+    names += ' ';
+    names += kParameters[i];
+    if (adjusted) names += "_ADJUSTED";
+    names += " (mode ";
+    names += mode == '\0' ? ' ' : mode;
+    names += ')';
+    if (levels_ == 0) return true;
+    const std::array<std::size_t, 2> start = {profile, 0}, count = {1, levels_};
+    if (nc_get_vara_float(file_, values, start.data(), count.data(), parameter.values.data()) != NC_NOERR) {
+      return false;
+    }
+    if (flags < 0) {
+      std::fill(parameter.flags.begin(), parameter.flags.end(), ' ');
+      return true;
+    }
+    return nc_get_vara_text(file_, flags, start.data(), count.data(), parameter.flags.data()) == NC_NOERR;
+  }
+
+  bool usable(std::size_t level) const {
+    for (std::size_t i = 0; i < kParameters.size(); ++i) {
+      const float value = parameters_[i].values[level];
+      if (value == fill_[i] || !std::isfinite(value) || badFlag(parameters_[i].flags[level])) return false;
+    }
+    return true;
+  }
+
+  int cycleNumber(std::size_t profile) const {
+    const std::size_t index[1] = {profile};
+    double cycle = kArgoFill;
+    const bool known = cycle_ >= 0 && nc_get_var1_double(file_, cycle_, index, &cycle) == NC_NOERR &&
+                       cycle != kArgoFill && std::fabs(cycle) < 1e9;
+    return known ? static_cast<int>(cycle) : static_cast<int>(profile) + 1;
+  }
+
+  // Degrees.minutes of a position in decimal degrees; 0 when it is unknown.
+  float position(int id, std::size_t profile, double largest) const {
+    const std::size_t index[1] = {profile};
+    double degrees = 0.0;
+    if (id < 0 || nc_get_var1_double(file_, id, index, &degrees) != NC_NOERR || !(std::fabs(degrees) <= largest)) {
+      degrees = 0.0;
+    }
+    return static_cast<float>(stations::degreesMinutesOf(degrees));
+  }
+
+  std::string bytes_;
+  bool raw_;
+  int file_ = -1;
+  int profileDimension_ = -1, levelDimension_ = -1;
+  std::size_t profiles_ = 0, levels_ = 0, next_ = 0;
+  std::array<Parameter, kParameters.size()> parameters_;
+  std::array<float, kParameters.size()> fill_{};
+  int cycle_ = -1, latitude_ = -1, longitude_ = -1, dataMode_ = -1;
+  int parameterModes_ = -1, parameterNames_ = -1;
+  std::size_t parameterCount_ = 0, nameLength_ = 0;
+};
+
+}  // namespace
+
+ArgoOpening openArgoReader(std::string bytes, bool raw) {
+  auto reader = std::make_unique<ArgoReader>(std::move(bytes), raw);
+  std::string problem = reader->open();
+  if (!problem.empty()) return {nullptr, std::move(problem)};
+  return {std::move(reader), {}};
+}
+
+bool isNetcdf(std::string_view head) {
+  return head.starts_with(std::string_view("CDF\x01", 4)) || head.starts_with(std::string_view("CDF\x02", 4)) ||
+         head.starts_with(std::string_view("CDF\x05", 4)) || head.starts_with("\x89HDF");
+}
+
+}  // namespace ondrava::formats

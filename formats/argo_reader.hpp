@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "stations/station_reader.hpp"
+
+namespace ondrava::formats {
+
+struct ArgoOpening {
+  std::unique_ptr<stations::StationReader> reader;  // null when the file does not do
+  std::string problem;                              // why there is none
+};
+
+// The profiles of an Argo profile file (netCDF, core or synthetic, one or
+// many profiles), one station each: number = cycle number, position from
+// LATITUDE and LONGITUDE, levels from PRES, TEMP and PSAL, the adjusted
+// variables where the data mode is A or D (the parameter's own mode in a
+// synthetic file), the raw ones where it is R or `raw` is asked for.
+// Levels with a fill value or a quality flag of 3, 4 or 9 in any of the
+// three are left out. The reader keeps the file's bytes.
+ArgoOpening openArgoReader(std::string bytes, bool raw);
+
+// True when the bytes begin as a netCDF file: classic, 64-bit offset or
+// netCDF-4 (HDF5).
+bool isNetcdf(std::string_view head);
+
+}  // namespace ondrava::formats

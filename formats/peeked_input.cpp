@@ -1,0 +1,25 @@
+#include "formats/peeked_input.hpp"
+
+namespace ondrava::formats {
+
+PeekedInput::PeekedInput(std::istream& source, std::size_t headSize)
+    : head_(headSize, '\0'), replay_(head_, source.rdbuf()), stream_(&replay_) {
+  head_.resize(static_cast<std::size_t>(source.rdbuf()->sgetn(head_.data(), static_cast<std::streamsize>(headSize))));
+}
+
+PeekedInput::Replay::int_type PeekedInput::Replay::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  if (!headServed_) {
+    headServed_ = true;
+    if (!head_.empty()) {
+      setg(head_.data(), head_.data(), head_.data() + head_.size());
+      return traits_type::to_int_type(*gptr());
+    }
+  }
+  const std::streamsize got = rest_ == nullptr ? 0 : rest_->sgetn(buffer_, sizeof buffer_);
+  if (got <= 0) return traits_type::eof();
+  setg(buffer_, buffer_, buffer_ + got);
+  return traits_type::to_int_type(*gptr());
+}
+
+}  // namespace ondrava::formats

@@ -1,0 +1,81 @@
+#include "formats/station_input.hpp"
+
+#include <iterator>
+
+#include "formats/argo_reader.hpp"
+
+namespace ondrava::formats {
+namespace {
+
+using stations::DepthOrPressure;
+using stations::TemperatureScale;
+
+StationInput problem(InputProblem kind, std::string message, long line = 0) {
+  StationInput input;
+  input.problem = kind;
+  input.message = std::move(message);
+  input.line = line;
+  return input;
+}
+
+}  // namespace
+
+std::optional<InputFormat> recogniseFormat(std::string_view head) {
+  if (isNetcdf(head)) return InputFormat::argo;
+  if (stations::looksLikeCast(head)) return InputFormat::csv;
+  return std::nullopt;
+}
+
+StationInput openStationInput(const InputChoices& choices, std::istream& input,
+                              stations::SecondFileOpener openSecondFile) {
+  StationInput opened;
+  std::optional<TemperatureScale> scale;
+  switch (choices.format) {
+    case InputFormat::argo: {
+      if (choices.given == DepthOrPressure::depth) {
+        return problem(InputProblem::choices, "Argo profiles give pressures, not depths");
+      }
+      std::string bytes{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+      if (input.bad()) return problem(InputProblem::unreadable, "the file cannot be read");
+      ArgoOpening argo = openArgoReader(std::move(bytes), choices.raw);
+      if (!argo.reader) return problem(InputProblem::unreadable, argo.problem);
+      opened.reader = std::move(argo.reader);
+      opened.given = DepthOrPressure::pressure;
+      opened.notes.sources = true;
+      scale = TemperatureScale::its90;
+      break;
+    }
+    case InputFormat::csv: {
+      stations::CastOptions options = choices.cast;
+      options.given = choices.given;
+      stations::CastOpening cast = stations::openCastReader(input, options);
+      if (!cast.reader) return problem(InputProblem::unreadable, cast.problem, cast.line);
+      opened.reader = std::move(cast.reader);
+      opened.given = cast.given;
+      opened.notes.sources = true;
+      scale = cast.namedScale.value_or(TemperatureScale::ipts68);
+      break;
+    }
+    default: {
+      if (!choices.given) {
+        return problem(InputProblem::choices,
+                       "say whether the file gives depths or pressures: --depths or --pressures");
+      }
+      const auto layout = static_cast<stations::StationLayout>(choices.format);
+      opened.reader = stations::makeStationReader(layout, input, std::move(openSecondFile));
+      opened.given = *choices.given;
+      scale = TemperatureScale::ipts68;
+      break;
+    }
+  }
+  // The layouts' tables name no scale unless one is chosen, and stay as they were.
+  opened.notes.scaleNamed =
+      choices.scale.has_value() || choices.format == InputFormat::argo || choices.format == InputFormat::csv;
+  opened.notes.scale = choices.scale.value_or(*scale);
+  if (opened.notes.scale == TemperatureScale::its90) {
+    opened.reader = stations::convertingFromIts90(std::move(opened.reader));
+  }
+  return opened;
+}
+
+}  // namespace ondrava::formats

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "stations/cast_reader.hpp"
+#include "stations/station_reader.hpp"
+#include "stations/table_lines.hpp"
+#include "stations/temperature_scale.hpp"
+
+namespace ondrava::formats {
+
+// The kinds of station input: the four layouts, CSV casts, Argo profiles.
+enum class InputFormat { layout1 = 1, layout2, layout3, layout4, csv, argo };
+
+// The kind the first bytes of a file show: Argo for netCDF, CSV for a
+// header row naming the columns; nothing for the layouts, whose files have
+// no mark of their own.
+std::optional<InputFormat> recogniseFormat(std::string_view head);
+
+// What the user chose about the input.
+struct InputChoices {
+  InputFormat format = InputFormat::layout1;
+  std::optional<stations::DepthOrPressure> given;
+  std::optional<stations::TemperatureScale> scale;  // unless chosen: ITS-90 for Argo and columns named so
+  bool raw = false;                                 // Argo: the raw variables whatever the data mode
+  stations::CastOptions cast;
+};
+
+enum class InputProblem {
+  none,
+  choices,     // the choices do not fit the input, such as depths of an Argo file
+  unreadable,  // the input is not a file of its format
+};
+
+struct StationInput {
+  std::unique_ptr<stations::StationReader> reader;  // its stations reach the processors on IPTS-68
+  stations::DepthOrPressure given = stations::DepthOrPressure::depth;
+  stations::TableNotes notes;
+  InputProblem problem = InputProblem::none;
+  std::string message;  // what the problem is
+  long line = 0;
+};
+
+// The reader of the input in its format; file II of the paired grids
+// opened anew for each station.
+StationInput openStationInput(const InputChoices& choices, std::istream& input,
+                              stations::SecondFileOpener openSecondFile);
+
+}  // namespace ondrava::formats

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "stations/station_reader.hpp"
+#include "stations/temperature_scale.hpp"
+
+namespace ondrava::stations {
+
+// The columns of a cast as its header row names them (any case); an empty
+// name leaves the column to be recognised by its common names.
+struct CastColumns {
+  std::string pressure;
+  std::string depth;
+  std::string temperature;
+  std::string salinity;
+};
+
+struct CastOptions {
+  CastColumns columns;
+  std::optional<DepthOrPressure> given;  // which of the two a file with both gives
+  std::optional<double> latitude;        // decimal degrees, when no column holds them
+  std::optional<double> longitude;
+};
+
+struct CastOpening {
+  std::unique_ptr<StationReader> reader;  // null when the header row does not do
+  DepthOrPressure given = DepthOrPressure::pressure;
+  std::optional<TemperatureScale> namedScale;  // the scale the temperature column is named for
+  std::string problem;                         // why there is no reader
+  long line = 0;                               // the line of the header row
+};
+
+// CSV or tab-separated casts: comment lines (#, //, *) and blank lines,
+// a header row naming the columns, then a row per level. A station or
+// cast column breaks the file into stations, else it is one station;
+// latitude and longitude columns give the position. A row whose pressure,
+// temperature or salinity is empty is left out; any other value that is
+// not a number is a read failure at its line.
+CastOpening openCastReader(std::istream& input, const CastOptions& options);
+
+// True when the first line of `head` that is not blank or a comment names
+// two of a pressure or depth, a temperature and a salinity column.
+bool looksLikeCast(std::string_view head);
+
+}  // namespace ondrava::stations

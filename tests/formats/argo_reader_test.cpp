@@ -1,0 +1,94 @@
+#include "formats/argo_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/formats/argo_fixture.hpp"
+
+namespace ondrava::formats {
+namespace {
+
+using stations::Level;
+using stations::ReadAll;
+using stations::ReadOutcome;
+using stations::ReadStation;
+
+ReadAll readArgo(const std::string& bytes, bool raw = false) {
+  ArgoOpening opening = openArgoReader(bytes, raw);
+  EXPECT_TRUE(opening.reader) << opening.problem;
+  if (!opening.reader) return {};
+  return stations::readAll(*opening.reader);
+}
+
+TEST(ArgoReader, CoreProfileInModeR) {
+  const std::string file = argoFile("core_r");
+  ASSERT_FALSE(file.empty()) << "ncgen";
+  EXPECT_TRUE(isNetcdf(file));
+  const ReadAll all = readArgo(file);
+  ASSERT_EQ(all.stations.size(), 1u);
+  EXPECT_EQ(
+      all.stations[0],
+      (ReadStation{
+          12, -34.30f, 150.15f, {{5, 18.5f, 35.6f}, {50, 18.2f, 35.62f}, {200, 14.1f, 35.3f}, {1000, 4.6f, 34.45f}}}));
+  EXPECT_NE(all.sources[0].find("PRES (mode R) TEMP (mode R) PSAL (mode R)"), std::string::npos) << all.sources[0];
+  EXPECT_EQ(all.last.outcome, ReadOutcome::station);
+}
+
+TEST(ArgoReader, ModeDTakesTheAdjustedValuesAndLeavesOutBadFlagsAndFillValues) {
+  const std::string file = argoFile("core_d");
+  const ReadAll adjusted = readArgo(file);
+  ASSERT_EQ(adjusted.stations.size(), 1u);
+  // Levels 2 and 4 are flagged 4 in TEMP_ADJUSTED_QC, 6 and 7 are fill values.
+  EXPECT_EQ(adjusted.stations[0].levels,
+            (std::vector<Level>{{4.5f, 14.3f, 35.69f}, {100.1f, 12.9f, 35.64f}, {800.2f, 9.1f, 35.38f}}));
+  EXPECT_NE(adjusted.sources[0].find("PRES_ADJUSTED (mode D)"), std::string::npos) << adjusted.sources[0];
+  EXPECT_NE(adjusted.sources[0].find("left out 4 of 7 levels"), std::string::npos) << adjusted.sources[0];
+  const ReadAll raw = readArgo(file, true);
+  ASSERT_EQ(raw.stations.size(), 1u);
+  EXPECT_EQ(raw.stations[0].levels.size(), 5u);  // the raw flags are good
+  EXPECT_EQ(raw.stations[0].levels[1], (Level{20.1f, 14.02f, 35.7f}));
+  EXPECT_EQ(raw.sources[0].find("ADJUSTED"), std::string::npos);
+}
+
+TEST(ArgoReader, MultiProfileFileInNetcdf4) {
+  const std::string file = argoFile("multi", "nc4");
+  EXPECT_TRUE(file.starts_with("\x89HDF"));
+  const ReadAll all = readArgo(file);
+  ASSERT_EQ(all.stations.size(), 3u);
+  const float surface[] = {5, 6, 7};  // raw, adjusted (A), adjusted (D)
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(all.stations[i].number, i + 1);
+    EXPECT_EQ(all.stations[i].levels.size(), 3u);
+    EXPECT_EQ(all.stations[i].levels[0].first, surface[i]);
+  }
+  EXPECT_FLOAT_EQ(all.stations[2].latitude, 10.42f);
+  EXPECT_FLOAT_EQ(all.stations[2].longitude, -20.12f);
+}
+
+TEST(ArgoReader, ProfileWithoutUsableLevelsIsPassedOver) {
+  const ReadAll all = readArgo(argoFile("no_levels"));
+  EXPECT_EQ(all.withoutLevels, std::vector<int>{40});
+  ASSERT_EQ(all.stations.size(), 1u);
+  EXPECT_EQ(all.stations[0].number, 41);
+}
+
+TEST(ArgoReader, FilesThatAreNotArgoProfilesSayWhy) {
+  const std::string good = argoFile("core_r");
+  struct Case {
+    std::string bytes;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {argoFile("no_pres"), "no variable PRES"},
+      {good.substr(0, good.size() / 2), "damaged or truncated"},
+      {good.substr(0, 4), "damaged or truncated"},
+      {"", "empty"},
+  };
+  for (const Case& c : cases) {
+    const ArgoOpening opening = openArgoReader(c.bytes, false);
+    EXPECT_FALSE(opening.reader) << c.problem;
+    EXPECT_NE(opening.problem.find(c.problem), std::string::npos) << opening.problem;
+  }
+}
+
+}  // namespace
+}  // namespace ondrava::formats
