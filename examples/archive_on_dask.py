@@ -21,7 +21,7 @@ Prints a summary: files processed, up to date and failed, stations and
 levels written, the time, and each failed file with its exit status and
 messages. Exit status: 0 when every file was processed or up to date, 1 when
 any file failed, 2 for a usage error (options that ondrava refuses are found
-on an empty file before any task starts).
+on the smallest file before any task starts).
 """
 
 import argparse
@@ -34,7 +34,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import uuid
 
@@ -110,8 +109,11 @@ def parse_arguments(argv):
     return arguments
 
 
-# The bytes of the numbers of a fixed-width table, asterisks included.
+# The bytes of the numbers of a fixed-width table, asterisks included, and
+# the lines made of them or holding anything else.
 NUMBER_BYTES = b"0123456789 .+*-"
+NUMBERS_LINE = re.compile(rb"\n([0-9 .+*-]+)(?=\n)")
+WORDED_LINE = re.compile(rb"\n[0-9 .+*-]*[^0-9 .+*\-\n]")
 
 
 def line_blocks(path):
@@ -125,19 +127,23 @@ def line_blocks(path):
 
 
 def count_fixed_width(path):
-    """(stations, levels) of a fixed-width table: a station line as wide as the
-    first line before the level lines, and after them, in some tables, summary
-    lines that hold words."""
-    lines = stations = summaries = 0
+    """(stations, levels) of a fixed-width table. Its lines of numbers are a
+    station line, as wide as the first of them, before the station's level
+    lines; lines that hold words (notes before a station, a summary after
+    its levels) are neither."""
+    lines = stations = worded = 0
     station_line = None
     for block in line_blocks(path):
-        if station_line is None:
-            station_line = re.compile(rb"\n([^\n]{%d})(?=\n)" % (block.find(b"\n", 1) - 1))
         lines += block.count(b"\n") - 1
-        stations += sum(1 for line in station_line.findall(block) if not line.translate(None, NUMBER_BYTES))
         if block.translate(None, NUMBER_BYTES + b"\n"):
-            summaries += len(re.findall(rb"\n[0-9 .+*-]*[^0-9 .+*\-\n]", block))
-    return stations, lines - stations - summaries
+            worded += len(WORDED_LINE.findall(block))
+        if station_line is None:
+            first = NUMBERS_LINE.search(block)
+            if first is None:
+                continue
+            station_line = re.compile(rb"\n([^\n]{%d})(?=\n)" % len(first.group(1)))
+        stations += sum(1 for line in station_line.findall(block) if not line.translate(None, NUMBER_BYTES))
+    return stations, lines - stations - worded
 
 
 def count_csv(path):
@@ -181,16 +187,15 @@ def process_file(ondrava, command, csv, source, target):
     return result
 
 
-def options_refused(ondrava, command):
-    """ondrava's messages when it refuses the options (exit status 2), tried
-    once here on an empty file rather than once per file on the cluster."""
-    with tempfile.NamedTemporaryFile(prefix="archive_on_dask.", suffix=".txt") as empty:
-        run = subprocess.run(
-            [ondrava, "stations"] + command + ["-o", os.devnull, "--", empty.name],
-            stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.PIPE,
-        )
+def options_refused(ondrava, command, probe):
+    """ondrava's messages when it refuses the options (exit status 2), found on
+    one file here rather than once per file on the cluster."""
+    run = subprocess.run(
+        [ondrava, "stations"] + command + ["-o", os.devnull, "--", probe],
+        stdin=subprocess.DEVNULL,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE,
+    )
     return run.stderr.decode("utf-8", "replace") if run.returncode == 2 else ""
 
 
@@ -309,13 +314,14 @@ def run(arguments):
             sys.stderr.write("archive_on_dask.py: no program %s on PATH (give --ondrava PROGRAM)\n" % ondrava)
             return 2
         ondrava = os.path.abspath(found)
-    if found is not None:
-        refusal = options_refused(found, arguments.command)
+    work, up_to_date = work_list(arguments)
+    if work and found is not None:
+        # The smallest file costs least; its format is one the archive holds.
+        refusal = options_refused(found, arguments.command, work[-1][0])
         if refusal:
             sys.stderr.write(refusal)
             return 2
     os.makedirs(arguments.output_dir, exist_ok=True)
-    work, up_to_date = work_list(arguments)
     summary = Summary(up_to_date)
     seconds = 0.0
     if work:

@@ -2,8 +2,10 @@
 
 Every file of the fixture directory must come out byte-identical to a serial
 run of ondrava, except the files whose names begin with "unreadable": those
-must fail with exit status 1 and leave no table. A rerun does only what is
-left. Usage: archive_on_dask_test.py ONDRAVA SCRIPT FIXTURE_DIR
+must fail with exit status 1 and leave no table. A CDL text (NAME.cdl) goes
+into the archive as the netCDF file NAME.nc that ncgen makes of it, the form
+of an Argo profile file. A rerun does only what is left.
+Usage: archive_on_dask_test.py ONDRAVA SCRIPT FIXTURE_DIR
 """
 
 import os
@@ -24,7 +26,7 @@ HOSTILE_NAME = "-o x; $(touch pwned) 'q'.txt"
 CASES = [
     (["--mode", "I", "--pressures"], ".out"),
     (["--mode", "II", "--pressures", "--csv"], ".csv"),
-    (["--mode", "convection", "--depths", "--lapse-rate", "eos"], ".out"),
+    (["--mode", "convection", "--pressures", "--lapse-rate", "eos"], ".out"),
 ]
 
 problems = []
@@ -96,11 +98,24 @@ def outputs_state(output_dir):
     return {entry.name: (entry.inode(), entry.stat().st_mtime_ns) for entry in os.scandir(output_dir)}
 
 
+def make_archive(input_dir):
+    """The fixtures as an archive: text files as they are, CDL texts as netCDF."""
+    os.mkdir(input_dir)
+    for name in os.listdir(FIXTURES):
+        source = os.path.join(FIXTURES, name)
+        stem, extension = os.path.splitext(name)
+        if extension == ".cdl":
+            made = subprocess.run(["ncgen", "-o", os.path.join(input_dir, stem + ".nc"), source])
+            check(made.returncode == 0, "ncgen (Debian netcdf-bin) did not make %s.nc" % stem)
+        else:
+            shutil.copy(source, input_dir)
+    shutil.copy(os.path.join(FIXTURES, "north_atlantic.txt"), os.path.join(input_dir, HOSTILE_NAME))
+
+
 def check_case(options, extension, work_dir, first):
     input_dir = os.path.join(work_dir, "in")
     output_dir = os.path.join(work_dir, "out")
-    shutil.copytree(FIXTURES, input_dir)
-    shutil.copy(os.path.join(FIXTURES, "north_atlantic.txt"), os.path.join(input_dir, HOSTILE_NAME))
+    make_archive(input_dir)
     names = sorted(os.listdir(input_dir))
     bad = [name for name in names if name.startswith("unreadable")]
     good = [name for name in names if name not in bad]
