@@ -29,6 +29,7 @@ import contextlib
 import importlib.util
 import itertools
 import logging
+import operator
 import os
 import re
 import shutil
@@ -159,13 +160,25 @@ def count_csv(path):
     return max(runs - 1, 0), max(rows - 1, 0)
 
 
+# What ondrava says of every station and at the end of a good file, in
+# English or Russian: left out of a file's messages.
+PROGRESS = re.compile(
+    r"^(Station \d+ processed\.|Станция \d+ обработана\."
+    r"|File processed: \d+ stations?\.|Файл обработан, станций: \d+\.)$"
+)
+
+# Messages kept of one file: the last ones, which hold the failure.
+KEPT_MESSAGES = 5
+
+
 def process_file(ondrava, command, csv, source, target):
     """Runs ondrava on one file into a temporary name beside the target, renamed
     when it succeeded. Returns the file's name, exit status (None when it could
-    not run), stations and levels written, and, for a failure, its messages."""
+    not run), stations and levels written, and its messages other than the
+    progress of its stations: the last few, and how many there were."""
     directory, name = os.path.split(target)
     partial = os.path.join(directory, ".%s.%s.part" % (name, uuid.uuid4().hex))
-    result = {"file": os.path.basename(source), "status": None, "messages": "", "stations": 0, "levels": 0}
+    result = {"file": os.path.basename(source), "status": None, "messages": [], "stations": 0, "levels": 0}
     try:
         run = subprocess.run(
             [ondrava, "stations"] + command + ["-o", partial, "--", source],
@@ -174,16 +187,18 @@ def process_file(ondrava, command, csv, source, target):
             stderr=subprocess.PIPE,
         )
         result["status"] = run.returncode
+        messages = run.stderr.decode("utf-8", "replace").splitlines()
+        result["messages"] = [line for line in messages if line.strip() and not PROGRESS.match(line)]
         if run.returncode == 0:
             result["stations"], result["levels"] = (count_csv if csv else count_fixed_width)(partial)
             os.replace(partial, target)
-        else:
-            result["messages"] = run.stderr.decode("utf-8", "replace")
     except OSError as error:
-        result["messages"] = "cannot run %s: %s" % (ondrava, error)
+        result["messages"] = ["cannot run %s: %s" % (ondrava, error)]
     finally:
         if os.path.exists(partial):
             os.remove(partial)
+    result["more_messages"] = max(len(result["messages"]) - KEPT_MESSAGES, 0)
+    result["messages"] = result["messages"][-KEPT_MESSAGES:]
     return result
 
 
@@ -222,32 +237,34 @@ def work_list(arguments):
 class Summary:
     """What the tasks returned, added up as they come."""
 
-    # Lines of a station's progress, left out of the messages of a failed file.
-    PROGRESS = re.compile(r"^(Station \d+ processed\.|Станция \d+ обработана\.)$")
-
     def __init__(self, up_to_date):
         self.processed = self.stations = self.levels = 0
         self.up_to_date = up_to_date
         self.failures = []
+        self.notes = []  # processed files with messages, such as stations left out
 
     def add(self, result):
-        if result["status"] == 0:
-            self.processed += 1
-            self.stations += result["stations"]
-            self.levels += result["levels"]
-        else:
+        if result["status"] != 0:
             self.failures.append(result)
+            return
+        self.processed += 1
+        self.stations += result["stations"]
+        self.levels += result["levels"]
+        if result["messages"]:
+            self.notes.append(result)
 
-    @classmethod
-    def failure_text(cls, result):
+    @staticmethod
+    def file_text(result, what):
+        more = ["(%d messages before these)" % result["more_messages"]] if result["more_messages"] else []
+        return "  %s: %s%s" % (result["file"], what, "".join("\n    " + line for line in more + result["messages"]))
+
+    @staticmethod
+    def failure(result):
         if result["status"] is None:
-            what = "not run"
-        elif result["status"] < 0:
-            what = "killed by signal %d" % -result["status"]
-        else:
-            what = "exit status %d" % result["status"]
-        lines = [line for line in result["messages"].splitlines() if line.strip() and not cls.PROGRESS.match(line)]
-        return "  %s: %s%s" % (result["file"], what, "".join("\n    " + line for line in lines[-5:]))
+            return "not run"
+        if result["status"] < 0:
+            return "killed by signal %d" % -result["status"]
+        return "exit status %d" % result["status"]
 
     def text(self, seconds):
         lines = [
@@ -259,9 +276,13 @@ class Summary:
                 "Time: %.2f s, %.3g files/s, %.3g levels/s."
                 % (seconds, self.processed / seconds, self.levels / seconds)
             )
+        by_name = operator.itemgetter("file")
+        if self.notes:
+            lines.append("Processed, with messages:")
+            lines += [self.file_text(result, "exit status 0") for result in sorted(self.notes, key=by_name)]
         if self.failures:
             lines.append("Failed:")
-            lines += [self.failure_text(result) for result in sorted(self.failures, key=lambda r: r["file"])]
+            lines += [self.file_text(result, self.failure(result)) for result in sorted(self.failures, key=by_name)]
         return "\n".join(lines)
 
 

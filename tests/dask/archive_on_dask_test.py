@@ -58,6 +58,18 @@ def counts(summary):
     return tuple(int(number) for number in files.groups() + written.groups())
 
 
+def listed_messages(summary, name, what):
+    """The message lines under a file's line "  NAME: WHAT" of a summary, or
+    None without that line."""
+    lines = summary.splitlines()
+    heading = "  %s: %s" % (name, what)
+    if heading not in lines:
+        return None
+    listed = lines[lines.index(heading) + 1 :]
+    ends = [number for number, line in enumerate(listed) if not line.startswith("    ")]
+    return [line[4:] for line in listed[: ends[0] if ends else len(listed)]]
+
+
 def serial(arguments, source, output):
     """ondrava's own run: its exit status and messages."""
     run = subprocess.run(
@@ -76,22 +88,28 @@ def ondrava_arguments(options):
     return arguments
 
 
+# ondrava's English lines of a station processed and of a file's end.
+PROGRESS = re.compile(r"^(Station \d+ processed\.|File processed: \d+ stations?\.)$")
+
+
 def expected(options, input_dir, good, scratch):
-    """Per good file the serial table, and the stations and levels it holds
-    (from ondrava's messages and the rows of its CSV table)."""
+    """Per good file the serial table and its other messages (such as a
+    station left out), and the stations and levels of all (from ondrava's
+    messages and the rows of its CSV table)."""
     arguments = ondrava_arguments(options)
-    tables, stations, levels = {}, 0, 0
+    tables, notes, stations, levels = {}, {}, 0, 0
     for name in good:
         source = os.path.join(input_dir, name)
         status, messages = serial(arguments, source, scratch)
         check(status == 0, "serial run of %s: status %d, %s" % (name, status, messages))
         with open(scratch, "rb") as table:
             tables[name] = table.read()
+        notes[name] = [line for line in messages.splitlines() if not PROGRESS.match(line)]
         stations += len(re.findall(r"^Station \d+ processed\.$", messages, re.M))
         serial([a for a in arguments if a != "--csv"] + ["--csv"], source, scratch)
         with open(scratch, "rb") as table:
             levels += table.read().count(b"\n") - 1
-    return tables, stations, levels
+    return tables, notes, stations, levels
 
 
 def outputs_state(output_dir):
@@ -119,7 +137,7 @@ def check_case(options, extension, work_dir, first):
     names = sorted(os.listdir(input_dir))
     bad = [name for name in names if name.startswith("unreadable")]
     good = [name for name in names if name not in bad]
-    tables, stations, levels = expected(options, input_dir, good, os.path.join(work_dir, "serial"))
+    tables, notes, stations, levels = expected(options, input_dir, good, os.path.join(work_dir, "serial"))
     case = " ".join(options)
 
     status, summary, messages = archive(options, input_dir, output_dir, work_dir)
@@ -130,9 +148,15 @@ def check_case(options, extension, work_dir, first):
         "%s: summary %s, expected %s\n%s" % (case, counts(summary), first_counts, summary),
     )
     for name in bad:
+        listed = listed_messages(summary, name, "exit status 1")
         check(
-            re.search(r"^  %s: exit status 1\n    Read failure in .* at line \d+" % re.escape(name), summary, re.M),
+            listed and listed[-1].startswith("Read failure in "),
             "%s: %s not reported with status 1 and its message\n%s" % (case, name, summary),
+        )
+    for name in good:
+        check(
+            listed_messages(summary, name, "exit status 0") == (notes[name] or None),
+            "%s: the messages of %s, %s, not so in the summary\n%s" % (case, name, notes[name], summary),
         )
     check(
         sorted(os.listdir(output_dir)) == sorted(name + extension for name in good),
