@@ -13,8 +13,9 @@ struct ArgoOpening {
   std::string problem;                              // why there is none
 };
 
-// The profiles of an Argo profile file (netCDF, core or synthetic, one or
-// many profiles), one station each: number = cycle number, position from
+// The profiles of an Argo profile file (classic netCDF as Argo writes it,
+// CDF-1, CDF-2 or CDF-5; core or synthetic, one or many profiles; a
+// netCDF-4 file is refused with a message), one station each: number = cycle number, position from
 // LATITUDE and LONGITUDE, levels from PRES, TEMP and PSAL, the adjusted
 // variables where the data mode is A or D (the parameter's own mode in a
 // synthetic file), the raw ones where it is R or `raw` is asked for.
