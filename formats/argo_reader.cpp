@@ -51,6 +51,7 @@ class ArgoReader final : public stations::StationReader {
     if (file_ >= 0) nc_close(file_);
   }
   ArgoReader(const ArgoReader&) = delete;
+  int levels() const { return static_cast<int>(levels_); }
   ArgoReader& operator=(const ArgoReader&) = delete;
 
   // The problem that makes the file unreadable, empty when there is none.
@@ -287,7 +288,8 @@ ArgoOpening openArgoReader(std::string bytes, bool raw) {
   auto reader = std::make_unique<ArgoReader>(std::move(bytes), raw);
   std::string problem = reader->open();
   if (!problem.empty()) return {nullptr, std::move(problem)};
-  return {std::move(reader), {}};
+  const int levels = reader->levels();
+  return {std::move(reader), {}, levels};
 }
 
 bool isNetcdf(std::string_view head) {

@@ -11,6 +11,7 @@ namespace ondrava::formats {
 struct ArgoOpening {
   std::unique_ptr<stations::StationReader> reader;  // null when the file does not do
   std::string problem;                              // why there is none
+  int levelsPerProfile = 0;                         // the file's N_LEVELS
 };
 
 // The profiles of an Argo profile file (classic netCDF as Argo writes it,
