@@ -117,7 +117,7 @@ class ArgoReader final : public stations::StationReader {
   long lineNumber() const override { return static_cast<long>(next_); }
 
  private:
-  ReadResult failure(ReadProblem problem) const { return {ReadOutcome::failure, problem, lineNumber()}; }
+  ReadResult failure(ReadProblem problem) const { return {ReadOutcome::failure, problem, lineNumber(), true}; }
 
   bool dimension(const char* name, int& id, std::size_t& length) const {
     return nc_inq_dimid(file_, name, &id) == NC_NOERR && nc_inq_dimlen(file_, id, &length) == NC_NOERR;
