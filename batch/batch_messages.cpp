@@ -73,10 +73,12 @@ std::string BatchMessages::readFailure(const std::string& input, const stations:
       break;
   }
   const std::string station = std::to_string(lastHeader.number);
-  return russian_ ? "Ошибка чтения " + quoted(input) + ", строка " + std::to_string(read.line) + " (станция " +
-                        station + "): " + what + "."
-                  : "Read failure in " + quoted(input) + " at line " + std::to_string(read.line) + " (station " +
-                        station + "): " + what + ".";
+  const std::string place =
+      russian_ ? (read.profile ? ", профиль " : ", строка ") : (read.profile ? " in profile " : " at line ");
+  return russian_ ? "Ошибка чтения " + quoted(input) + place + std::to_string(read.line) + " (станция " + station +
+                        "): " + what + "."
+                  : "Read failure in " + quoted(input) + place + std::to_string(read.line) + " (station " + station +
+                        "): " + what + ".";
 }
 
 std::string BatchMessages::writeFailure(const std::string& output, int error) const {

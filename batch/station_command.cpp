@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iostream>
@@ -111,9 +112,12 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
       lines = std::make_unique<stations::FixedWidthLines>(shape, *table, opened.notes);
     }
   }
+  // An Argo file says how many levels a profile holds (often a thousand or
+  // more): its table takes them all.
+  const int maxLevels = std::max(command.maxLevels, opened.levelsPerStation);
   std::optional<stations::StationTable> levels;
   try {
-    levels.emplace(command.maxLevels);
+    levels.emplace(maxLevels);
   } catch (const std::bad_alloc&) {
     messages << say.outOfMemory() << '\n';
     return kReadFailure;
@@ -146,7 +150,7 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
     case stations::RunEnd::readFailure:
       break;
   }
-  messages << say.readFailure(command.input, result.read, session.header, command.maxLevels) << '\n';
+  messages << say.readFailure(command.input, result.read, session.header, maxLevels) << '\n';
   return kReadFailure;
 }
 

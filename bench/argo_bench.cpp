@@ -43,7 +43,7 @@ bool check(int status) { return status == NC_NOERR; }
 fs::path argoFile() {
   const fs::path path = fs::temp_directory_path() / "ondrava-bench-argo.nc";
   int file = -1, profiles = -1, levels = -1;
-  if (!check(nc_create(path.c_str(), NC_CLOBBER | NC_NETCDF4, &file)) ||
+  if (!check(nc_create(path.c_str(), NC_CLOBBER | NC_64BIT_OFFSET, &file)) ||
       !check(nc_def_dim(file, "N_PROF", kProfiles, &profiles)) ||
       !check(nc_def_dim(file, "N_LEVELS", kLevels, &levels))) {
     return {};

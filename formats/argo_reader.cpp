@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "formats/classic_header.hpp"
 #include "stations/table_lines.hpp"
 
 namespace ondrava::formats {
@@ -20,6 +21,7 @@ using stations::ReadResult;
 using stations::StationSession;
 using stations::StationTable;
 
+constexpr std::string_view kHdf5Magic = "\x89HDF";
 constexpr std::array<std::string_view, 3> kParameters = {"PRES", "TEMP", "PSAL"};
 constexpr double kArgoFill = 99999.0;  // of the position and the cycle number
 // More levels than a command line's table may hold make no station.
@@ -49,6 +51,7 @@ class ArgoReader final : public stations::StationReader {
     if (file_ >= 0) nc_close(file_);
   }
   ArgoReader(const ArgoReader&) = delete;
+  int levels() const { return static_cast<int>(levels_); }
   ArgoReader& operator=(const ArgoReader&) = delete;
 
   // The problem that makes the file unreadable, empty when there is none.
@@ -114,7 +117,7 @@ class ArgoReader final : public stations::StationReader {
   long lineNumber() const override { return static_cast<long>(next_); }
 
  private:
-  ReadResult failure(ReadProblem problem) const { return {ReadOutcome::failure, problem, lineNumber()}; }
+  ReadResult failure(ReadProblem problem) const { return {ReadOutcome::failure, problem, lineNumber(), true}; }
 
   bool dimension(const char* name, int& id, std::size_t& length) const {
     return nc_inq_dimid(file_, name, &id) == NC_NOERR && nc_inq_dimlen(file_, id, &length) == NC_NOERR;
@@ -274,15 +277,24 @@ class ArgoReader final : public stations::StationReader {
 }  // namespace
 
 ArgoOpening openArgoReader(std::string bytes, bool raw) {
+  // Argo's files are classic netCDF. The HDF5 library beneath netCDF-4 has
+  // crashed on damaged files here; a file must not be able to crash the program.
+  if (std::string_view(bytes).starts_with(kHdf5Magic)) {
+    return {nullptr,
+            "a netCDF-4 (HDF5) file: only classic netCDF is read, as Argo writes it (nccopy -k classic converts)"};
+  }
+  if (!classicHeaderFits(bytes))
+    return {nullptr, "a damaged or truncated netCDF file: its header does not fit the file"};
   auto reader = std::make_unique<ArgoReader>(std::move(bytes), raw);
   std::string problem = reader->open();
   if (!problem.empty()) return {nullptr, std::move(problem)};
-  return {std::move(reader), {}};
+  const int levels = reader->levels();
+  return {std::move(reader), {}, levels};
 }
 
 bool isNetcdf(std::string_view head) {
   return head.starts_with(std::string_view("CDF\x01", 4)) || head.starts_with(std::string_view("CDF\x02", 4)) ||
-         head.starts_with(std::string_view("CDF\x05", 4)) || head.starts_with("\x89HDF");
+         head.starts_with(std::string_view("CDF\x05", 4)) || head.starts_with(kHdf5Magic);
 }
 
 }  // namespace ondrava::formats

@@ -11,10 +11,12 @@ namespace ondrava::formats {
 struct ArgoOpening {
   std::unique_ptr<stations::StationReader> reader;  // null when the file does not do
   std::string problem;                              // why there is none
+  int levelsPerProfile = 0;                         // the file's N_LEVELS
 };
 
-// The profiles of an Argo profile file (netCDF, core or synthetic, one or
-// many profiles), one station each: number = cycle number, position from
+// The profiles of an Argo profile file (classic netCDF as Argo writes it,
+// CDF-1, CDF-2 or CDF-5; core or synthetic, one or many profiles; a
+// netCDF-4 file is refused with a message), one station each: number = cycle number, position from
 // LATITUDE and LONGITUDE, levels from PRES, TEMP and PSAL, the adjusted
 // variables where the data mode is A or D (the parameter's own mode in a
 // synthetic file), the raw ones where it is R or `raw` is asked for.

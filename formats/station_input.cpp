@@ -40,6 +40,7 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
       ArgoOpening argo = openArgoReader(std::move(bytes), choices.raw);
       if (!argo.reader) return problem(InputProblem::unreadable, argo.problem);
       opened.reader = std::move(argo.reader);
+      opened.levelsPerStation = argo.levelsPerProfile;
       opened.given = DepthOrPressure::pressure;
       opened.notes.sources = true;
       scale = TemperatureScale::its90;

@@ -40,6 +40,7 @@ struct StationInput {
   std::unique_ptr<stations::StationReader> reader;  // its stations reach the processors on IPTS-68
   stations::DepthOrPressure given = stations::DepthOrPressure::depth;
   stations::TableNotes notes;
+  int levelsPerStation = 0;  // the most levels a station of the file can have, where the file says (Argo)
   InputProblem problem = InputProblem::none;
   std::string message;  // what the problem is
   long line = 0;

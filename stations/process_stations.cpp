@@ -121,7 +121,7 @@ ResultLines readFailureLines(const RunResult& result, const StationHeader& heade
       break;
     default:
       if (result.read.line > 0) {
-        lines.add(ResultLine().text("Строка ").integer(result.read.line).text("."));
+        lines.add(ResultLine().text(result.read.profile ? "Профиль " : "Строка ").integer(result.read.line).text("."));
       }
       break;
   }

@@ -29,7 +29,8 @@ enum class ReadProblem {
 struct ReadResult {
   ReadOutcome outcome = ReadOutcome::station;
   ReadProblem problem = ReadProblem::none;
-  long line = 0;  // the line of the input where the read failed
+  long line = 0;         // the line of the input where the read failed
+  bool profile = false;  // `line` counts profiles of an Argo file, not lines
 };
 
 // Reads one station after the other from a station file into the session's

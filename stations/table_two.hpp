@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "stations/operation_processor.hpp"
 #include "stations/station_processor.hpp"
 #include "stations/table_lines.hpp"

@@ -213,10 +213,14 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   castTable.input = cast;
   StationCommand halfCastTable = argoTable;
   halfCastTable.input = halfCast;
+  StationCommand argoSmallTable = argoTable;  // a profile longer than --max-levels still fits: the file says how long
+  argoSmallTable.input = write("core_r.nc", formats::argoFile("core_r"));
+  argoSmallTable.maxLevels = 2;
   const Case cases[] = {
       {argoTable, kProcessed,
        "Station 40 skipped: no usable level.\nStation 41 processed.\nFile processed: 1 station.\n"},
       {argoDepths, kUsageError, "Argo profiles give pressures, not depths\n"},
+      {argoSmallTable, kProcessed, "Station 12 processed.\nFile processed: 1 station.\n"},
       {castTable, kReadFailure,
        "Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
       {halfCastTable, kReadFailure,

@@ -49,9 +49,8 @@ TEST(ArgoReader, ModeDTakesTheAdjustedValuesAndLeavesOutBadFlagsAndFillValues) {
   EXPECT_EQ(raw.sources[0].find("ADJUSTED"), std::string::npos);
 }
 
-TEST(ArgoReader, MultiProfileFileInNetcdf4) {
-  const std::string file = argoFile("multi", "nc4");
-  EXPECT_TRUE(file.starts_with("\x89HDF"));
+TEST(ArgoReader, MultiProfileFile) {
+  const std::string file = argoFile("multi");
   const ReadAll all = readArgo(file);
   ASSERT_EQ(all.stations.size(), 3u);
   const float surface[] = {5, 6, 7};  // raw, adjusted (A), adjusted (D)
@@ -82,6 +81,11 @@ TEST(ArgoReader, FilesThatAreNotArgoProfilesSayWhy) {
       {good.substr(0, good.size() / 2), "damaged or truncated"},
       {good.substr(0, 4), "damaged or truncated"},
       {"", "empty"},
+      {argoFile("multi", "nc4"), "a netCDF-4 (HDF5) file: only classic netCDF is read"},
+      // Found by fuzzing: a kilobyte whose header made the netCDF library ask for 4.5 GB.
+      {stations::readFile(stations::stationData("../argo/header_beyond_file.nc")), "damaged or truncated"},
+      // Found by fuzzing: a variable of an unknown type made the library divide by zero.
+      {stations::readFile(stations::stationData("../argo/unknown_type.nc")), "damaged or truncated"},
   };
   for (const Case& c : cases) {
     const ArgoOpening opening = openArgoReader(c.bytes, false);
