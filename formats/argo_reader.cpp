@@ -1,8 +1,5 @@
 #include "formats/argo_reader.hpp"
 
-#include <netcdf.h>
-#include <netcdf_mem.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,6 +7,7 @@
 #include <vector>
 
 #include "formats/classic_header.hpp"
+#include "formats/netcdf_library.hpp"
 #include "stations/table_lines.hpp"
 
 namespace ondrava::formats {
@@ -46,21 +44,23 @@ struct Parameter {
 
 class ArgoReader final : public stations::StationReader {
  public:
-  ArgoReader(std::string bytes, bool raw) : bytes_(std::move(bytes)), raw_(raw) {}
+  ArgoReader(const NetcdfLibrary& library, std::string bytes, bool raw)
+      : nc_(library), bytes_(std::move(bytes)), raw_(raw) {}
   ~ArgoReader() override {
-    if (file_ >= 0) nc_close(file_);
+    if (file_ >= 0) nc_.nc_close(file_);
   }
   ArgoReader(const ArgoReader&) = delete;
-  int levels() const { return static_cast<int>(levels_); }
   ArgoReader& operator=(const ArgoReader&) = delete;
+
+  int levels() const { return static_cast<int>(levels_); }
 
   // The problem that makes the file unreadable, empty when there is none.
   std::string open() {
     if (bytes_.empty()) return "the file is empty";
-    const int status = nc_open_mem("argo", NC_NOWRITE, bytes_.size(), bytes_.data(), &file_);
+    const int status = nc_.nc_open_mem("argo", NC_NOWRITE, bytes_.size(), bytes_.data(), &file_);
     if (status != NC_NOERR) {
       file_ = -1;
-      return std::string("a damaged or truncated netCDF file, or not one (") + nc_strerror(status) + ")";
+      return std::string("a damaged or truncated netCDF file, or not one (") + nc_.nc_strerror(status) + ")";
     }
     if (!dimension("N_PROF", profileDimension_, profiles_)) return "no dimension N_PROF: not an Argo profile file";
     if (!dimension("N_LEVELS", levelDimension_, levels_)) return "no dimension N_LEVELS: not an Argo profile file";
@@ -120,7 +120,7 @@ class ArgoReader final : public stations::StationReader {
   ReadResult failure(ReadProblem problem) const { return {ReadOutcome::failure, problem, lineNumber(), true}; }
 
   bool dimension(const char* name, int& id, std::size_t& length) const {
-    return nc_inq_dimid(file_, name, &id) == NC_NOERR && nc_inq_dimlen(file_, id, &length) == NC_NOERR;
+    return nc_.nc_inq_dimid(file_, name, &id) == NC_NOERR && nc_.nc_inq_dimlen(file_, id, &length) == NC_NOERR;
   }
 
   // A variable of these dimensions (and this type, unless NC_NAT: then
@@ -128,14 +128,14 @@ class ArgoReader final : public stations::StationReader {
   int variable(const std::string& name, std::span<const int> dimensions, nc_type type) const {
     int id = -1, count = 0;
     nc_type found = NC_NAT;
-    if (nc_inq_varid(file_, name.c_str(), &id) != NC_NOERR || nc_inq_varndims(file_, id, &count) != NC_NOERR ||
-        count != static_cast<int>(dimensions.size()) || nc_inq_vartype(file_, id, &found) != NC_NOERR) {
+    if (nc_.nc_inq_varid(file_, name.c_str(), &id) != NC_NOERR || nc_.nc_inq_varndims(file_, id, &count) != NC_NOERR ||
+        count != static_cast<int>(dimensions.size()) || nc_.nc_inq_vartype(file_, id, &found) != NC_NOERR) {
       return -1;
     }
     const bool number = found != NC_CHAR && found != NC_STRING && found < NC_VLEN;
     if (type == NC_NAT ? !number : found != type) return -1;
     std::array<int, NC_MAX_VAR_DIMS> ids{};
-    if (nc_inq_vardimid(file_, id, ids.data()) != NC_NOERR) return -1;
+    if (nc_.nc_inq_vardimid(file_, id, ids.data()) != NC_NOERR) return -1;
     for (std::size_t i = 0; i < dimensions.size(); ++i) {
       if (ids[i] != dimensions[i]) return -1;
     }
@@ -154,8 +154,8 @@ class ArgoReader final : public stations::StationReader {
     std::size_t length = 0;
     nc_type type = NC_NAT;
     float fill = NC_FILL_FLOAT;
-    if (nc_inq_att(file_, id, "_FillValue", &type, &length) == NC_NOERR && length == 1 && type != NC_CHAR &&
-        type != NC_STRING && nc_get_att_float(file_, id, "_FillValue", &fill) != NC_NOERR) {
+    if (nc_.nc_inq_att(file_, id, "_FillValue", &type, &length) == NC_NOERR && length == 1 && type != NC_CHAR &&
+        type != NC_STRING && nc_.nc_get_att_float(file_, id, "_FillValue", &fill) != NC_NOERR) {
       fill = NC_FILL_FLOAT;
     }
     return fill;
@@ -168,14 +168,14 @@ class ArgoReader final : public stations::StationReader {
     const std::array<int, 2> modes = {profileDimension_, parameterDimension};
     parameterModes_ = variable("PARAMETER_DATA_MODE", modes, NC_CHAR);
     int names = -1, count = 0;
-    if (nc_inq_varid(file_, "STATION_PARAMETERS", &names) != NC_NOERR ||
-        nc_inq_varndims(file_, names, &count) != NC_NOERR || count != 3) {
+    if (nc_.nc_inq_varid(file_, "STATION_PARAMETERS", &names) != NC_NOERR ||
+        nc_.nc_inq_varndims(file_, names, &count) != NC_NOERR || count != 3) {
       parameterModes_ = -1;
       return;
     }
     std::array<int, NC_MAX_VAR_DIMS> ids{};
-    if (nc_inq_vardimid(file_, names, ids.data()) != NC_NOERR ||
-        nc_inq_dimlen(file_, ids[2], &nameLength_) != NC_NOERR) {
+    if (nc_.nc_inq_vardimid(file_, names, ids.data()) != NC_NOERR ||
+        nc_.nc_inq_dimlen(file_, ids[2], &nameLength_) != NC_NOERR) {
       parameterModes_ = -1;
       return;
     }
@@ -195,8 +195,8 @@ class ArgoReader final : public stations::StationReader {
       std::vector<char> names(parameterCount_ * nameLength_);
       std::vector<char> modes(parameterCount_);
       const std::array<std::size_t, 3> start = {profile, 0, 0}, count = {1, parameterCount_, nameLength_};
-      if (nc_get_vara_text(file_, parameterNames_, start.data(), count.data(), names.data()) == NC_NOERR &&
-          nc_get_vara_text(file_, parameterModes_, start.data(), count.data(), modes.data()) == NC_NOERR) {
+      if (nc_.nc_get_vara_text(file_, parameterNames_, start.data(), count.data(), names.data()) == NC_NOERR &&
+          nc_.nc_get_vara_text(file_, parameterModes_, start.data(), count.data(), modes.data()) == NC_NOERR) {
         for (std::size_t j = 0; j < parameterCount_; ++j) {
           const std::string_view name(&names[j * nameLength_], nameLength_);
           if (trimmed(name) == kParameters[parameter]) return modes[j];
@@ -205,7 +205,7 @@ class ArgoReader final : public stations::StationReader {
     }
     char mode = 'R';
     const std::size_t index[1] = {profile};
-    if (dataMode_ >= 0 && nc_get_var1_text(file_, dataMode_, index, &mode) != NC_NOERR) mode = 'R';
+    if (dataMode_ >= 0 && nc_.nc_get_var1_text(file_, dataMode_, index, &mode) != NC_NOERR) mode = 'R';
     return mode;
   }
 
@@ -226,14 +226,14 @@ class ArgoReader final : public stations::StationReader {
     names += ')';
     if (levels_ == 0) return true;
     const std::array<std::size_t, 2> start = {profile, 0}, count = {1, levels_};
-    if (nc_get_vara_float(file_, values, start.data(), count.data(), parameter.values.data()) != NC_NOERR) {
+    if (nc_.nc_get_vara_float(file_, values, start.data(), count.data(), parameter.values.data()) != NC_NOERR) {
       return false;
     }
     if (flags < 0) {
       std::fill(parameter.flags.begin(), parameter.flags.end(), ' ');
       return true;
     }
-    return nc_get_vara_text(file_, flags, start.data(), count.data(), parameter.flags.data()) == NC_NOERR;
+    return nc_.nc_get_vara_text(file_, flags, start.data(), count.data(), parameter.flags.data()) == NC_NOERR;
   }
 
   bool usable(std::size_t level) const {
@@ -247,7 +247,7 @@ class ArgoReader final : public stations::StationReader {
   int cycleNumber(std::size_t profile) const {
     const std::size_t index[1] = {profile};
     double cycle = kArgoFill;
-    const bool known = cycle_ >= 0 && nc_get_var1_double(file_, cycle_, index, &cycle) == NC_NOERR &&
+    const bool known = cycle_ >= 0 && nc_.nc_get_var1_double(file_, cycle_, index, &cycle) == NC_NOERR &&
                        cycle != kArgoFill && std::fabs(cycle) < 1e9;
     return known ? static_cast<int>(cycle) : static_cast<int>(profile) + 1;
   }
@@ -256,12 +256,13 @@ class ArgoReader final : public stations::StationReader {
   float position(int id, std::size_t profile, double largest) const {
     const std::size_t index[1] = {profile};
     double degrees = 0.0;
-    if (id < 0 || nc_get_var1_double(file_, id, index, &degrees) != NC_NOERR || !(std::fabs(degrees) <= largest)) {
+    if (id < 0 || nc_.nc_get_var1_double(file_, id, index, &degrees) != NC_NOERR || !(std::fabs(degrees) <= largest)) {
       degrees = 0.0;
     }
     return static_cast<float>(stations::degreesMinutesOf(degrees));
   }
 
+  const NetcdfLibrary& nc_;
   std::string bytes_;
   bool raw_;
   int file_ = -1;
@@ -285,7 +286,10 @@ ArgoOpening openArgoReader(std::string bytes, bool raw) {
   }
   if (!classicHeaderFits(bytes))
     return {nullptr, "a damaged or truncated netCDF file: its header does not fit the file"};
-  auto reader = std::make_unique<ArgoReader>(std::move(bytes), raw);
+  std::string unloaded;
+  const NetcdfLibrary* library = netcdfLibrary(unloaded);
+  if (library == nullptr) return {nullptr, std::move(unloaded)};
+  auto reader = std::make_unique<ArgoReader>(*library, std::move(bytes), raw);
   std::string problem = reader->open();
   if (!problem.empty()) return {nullptr, std::move(problem)};
   const int levels = reader->levels();
