@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/output_file.hpp"
 #include "ui/result_journal.hpp"
 
 namespace ondrava::app {
@@ -15,19 +16,15 @@ namespace ondrava::app {
 class FileJournal final : public ui::ResultJournal {
  public:
   // The path in the locale's encoding; the file is created when missing.
-  explicit FileJournal(const std::string& path);
-  ~FileJournal() override;
-  FileJournal(const FileJournal&) = delete;
-  FileJournal& operator=(const FileJournal&) = delete;
+  explicit FileJournal(const std::string& path) : file_(path, text::OutputFile::Mode::append) {}
 
   // The errno of the failed opening, 0 when the journal is open.
-  int openError() const { return openError_; }
+  int openError() const { return file_.error(); }
 
   void record(std::string_view itemName, std::span<const ui::MessageLine> lines) override;
 
  private:
-  int fd_ = -1;
-  int openError_ = 0;
+  text::OutputFile file_;
 };
 
 }  // namespace ondrava::app

@@ -54,9 +54,11 @@ bool OutputFile::close() {
   return ok();
 }
 
-void OutputFile::flush() {
+bool OutputFile::flush() {
+  if (fd_ < 0) return false;
   writeOut(buffer_);
   buffer_.clear();
+  return ok();
 }
 
 // write() may take part of the bytes, or be interrupted before any.

@@ -39,6 +39,10 @@ class OutputFile {
 
   void write(std::string_view bytes);
 
+  // Hands what is buffered to the system now, for a file that must hold
+  // each record as soon as it is written; false once anything failed.
+  bool flush();
+
   // Writes what is buffered and closes the file; true when the opening and
   // every write and the closing succeeded. Writing after close() fails.
   bool close();
@@ -49,7 +53,6 @@ class OutputFile {
 
  private:
   void writeOut(std::string_view bytes);
-  void flush();
 
   int fd_ = -1;
   int error_ = 0;
