@@ -48,6 +48,14 @@ bool skipLines(LineSource& lines, int n) {
   return true;
 }
 
+// A level's first value (depth or pressure), temperature and salinity
+// go to columns 2-4 of the table.
+void storeLevel(StationTable& table, int level, float first, float temperature, float salinity) {
+  table.at(2, level) = first;
+  table.at(3, level) = temperature;
+  table.at(4, level) = salinity;
+}
+
 // Degrees and minutes as degrees.minutes; the minutes take the sign of the
 // degrees, so -45 and 30 are -45.30.
 float degreesMinutes(double degrees, double minutes) {
@@ -91,7 +99,7 @@ class FreeFormReader final : public LineStationReader {
       std::array<double, 3> level{};
       const FreeFormRead levelRead = readFreeForm(lines_, level);
       if (levelRead != FreeFormRead::complete) return failure(problemOf(levelRead), lines_);
-      for (int j = 0; j < 3; ++j) table.at(2 + j, k) = static_cast<float>(level[static_cast<std::size_t>(j)]);
+      storeLevel(table, k, static_cast<float>(level[0]), static_cast<float>(level[1]), static_cast<float>(level[2]));
     }
     session.header.levelCount = levelCount;
     return {};
@@ -134,10 +142,7 @@ class BlockReader final : public LineStationReader {
       const auto temperature = fixedField(current, 7, 13, 2);
       const auto salinity = fixedField(current, 14, 20, 2);
       if (!first || !temperature || !salinity) return failure(ReadProblem::unreadable, lines_);
-      ++count;
-      table.at(2, count) = *first;
-      table.at(3, count) = *temperature;
-      table.at(4, count) = *salinity;
+      storeLevel(table, ++count, *first, *temperature, *salinity);
     }
     session.header.levelCount = count;
     return {};
@@ -223,10 +228,7 @@ class ListingReader final : public LineStationReader {
       const auto salinity = fixedField(current, 39, 44, 3);
       if (!temperature || !salinity) return failure(ReadProblem::unreadable, lines_);
       if (count == table.maxLevels()) return failure(ReadProblem::tooManyLevels, lines_);
-      ++count;
-      table.at(2, count) = *first;
-      table.at(3, count) = *temperature;
-      table.at(4, count) = *salinity;
+      storeLevel(table, ++count, *first, *temperature, *salinity);
     }
     session.header.levelCount = count;
     return {};
