@@ -12,6 +12,13 @@ namespace {
 // RFC 4180 ends records with CR LF; the line output adds the LF.
 constexpr char kRecordEnd = '\r';
 
+// A position in decimal degrees to 1e-5 degree (about a metre): a float of
+// degrees.minutes holds no more, and 60.25 read in must not come back as
+// 60.250004.
+float decimalPosition(float degreesMinutes) {
+  return static_cast<float>(std::round(decimalDegrees(degreesMinutes) * 1e5) / 1e5);
+}
+
 // The level's values with its temperatures back on the input's scale.
 std::span<const double> onInputScale(std::span<const double> values, std::span<const int> temperatureColumns,
                                      const TableNotes& notes, std::vector<double>& buffer) {
@@ -99,9 +106,9 @@ CsvLines::CsvLines(const TableShape& shape, LineOutput& output, const TableNotes
 
 bool CsvLines::station(const StationHeader& header, std::span<const double>) {
   stationFields_ = std::to_string(header.number) + ',';
-  text::appendShortest(stationFields_, static_cast<float>(decimalDegrees(header.latitude)));
+  text::appendShortest(stationFields_, decimalPosition(header.latitude));
   stationFields_ += ',';
-  text::appendShortest(stationFields_, static_cast<float>(decimalDegrees(header.longitude)));
+  text::appendShortest(stationFields_, decimalPosition(header.longitude));
   return ok_;
 }
 

@@ -131,7 +131,7 @@ TEST_F(StationCommandTest, CsvRowsCarryTheTableValues) {
     const auto fields = split(row, ',');
     ASSERT_EQ(fields.size(), 14u) << row;
     EXPECT_EQ(fields[0], "61");
-    EXPECT_EQ(fields[1], "36.667164");  // 36°40.03'
+    EXPECT_EQ(fields[1], "36.66717");   // 36°40.03'
     EXPECT_EQ(fields[2], "-70.99317");  // -70°59.59'
     for (int j = 0; j < 11; ++j) {
       const double value = std::stod(fields[3 + j]);
@@ -191,6 +191,22 @@ TEST_F(StationCommandTest, CsvLeavesNotComputedFieldsEmpty) {
   const std::string csv = readFile(path("t.csv"));
   const std::string row = csv.substr(csv.find('\n') + 1);
   EXPECT_EQ(row, "5,10,20,0,0,10,35,,,,1.9249763e-08,,,,0,0\r\n");
+}
+
+// Positions read in decimal degrees come back as they were written, not
+// with the noise of their degrees.minutes float (60.250004).
+TEST_F(StationCommandTest, CsvPositionsAsRead) {
+  StationCommand command = tableOf(write("cast.csv",
+                                         "Station,Latitude,Longitude,PRES,TEMP,PSAL\n"
+                                         "7,60.25,-5.5,2,10.5,35.1\n"
+                                         "8,45.4512,-30.1234,2,10.5,35.1\n"),
+                                   path("t.csv"));
+  command.depthOrPressure = stations::DepthOrPressure::pressure;
+  command.csv = true;
+  ASSERT_EQ(run(command), kProcessed) << messages.str();
+  const std::string csv = readFile(path("t.csv"));
+  EXPECT_NE(csv.find("\n7,60.25,-5.5,2,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n8,45.4512,-30.1234,2,"), std::string::npos) << csv;
 }
 
 // Argo files and casts are recognised without --format and without
