@@ -123,138 +123,221 @@ std::optional<double> degrees(std::string_view text, double largest) {
   return value;
 }
 
-Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
+// Any of --columns, --lat and --lon given.
+bool castChoices(const stations::CastOptions& cast) {
+  const stations::CastColumns& columns = cast.columns;
+  return !columns.pressure.empty() || !columns.depth.empty() || !columns.temperature.empty() ||
+         !columns.salinity.empty() || cast.latitude || cast.longitude;
+}
+
+// What the arguments of a stations command have said so far.
+struct StationsSaid {
   batch::StationCommand command;
-  command.layout = static_cast<StationLayout>(defaults.stationFormat);
-  command.lapseRateFormula = defaults.lapseRateFormula;
-  command.soundSpeedFormula = defaults.soundSpeedFormula;
-  command.maxLevels = defaults.maxLevels;
   std::optional<RunMode> mode;
   std::optional<std::string> input, output;
   std::optional<DepthOrPressure> given;
   bool layoutChosen = false;
+};
+
+using Message = std::optional<std::string>;
+using Value = std::optional<std::string_view>;
+
+// What an option does to what was said; a message when it is used wrongly.
+// `value` is empty when the option needs one and none was given.
+using OptionEffect = Message (*)(StationsSaid& said, std::string_view name, Value value);
+
+struct StationOption {
+  std::string_view name;
+  std::string_view alias;  // empty when there is none
+  bool takesValue;
+  OptionEffect effect;
+};
+
+Message chooseFormat(StationsSaid& said, formats::InputFormat format) {
+  batch::StationCommand& command = said.command;
+  if (command.format && *command.format != format) return "--layout and --format say different things";
+  command.format = format;
+  if (format <= formats::InputFormat::layout4) {
+    command.layout = static_cast<StationLayout>(format);
+    said.layoutChosen = true;
+  }
+  return std::nullopt;
+}
+
+Message chooseGiven(StationsSaid& said, DepthOrPressure choice) {
+  if (said.given && *said.given != choice) return "--depths and --pressures exclude each other";
+  said.given = choice;
+  return std::nullopt;
+}
+
+Message chooseScale(StationsSaid& said, stations::TemperatureScale scale) {
+  if (said.command.scale && *said.command.scale != scale) return "--its90 and --ipts68 exclude each other";
+  said.command.scale = scale;
+  return std::nullopt;
+}
+
+// --lat or --lon of a cast, in decimal degrees.
+Message position(StationsSaid& said, std::string_view name, Value value) {
+  const bool latitude = name == "--lat";
+  const auto degreesGiven = value ? degrees(*value, latitude ? 90.0 : 360.0) : std::nullopt;
+  if (!degreesGiven) return std::string(name) + (latitude ? " takes -90 to 90" : " takes -360 to 360");
+  (latitude ? said.command.cast.latitude : said.command.cast.longitude) = *degreesGiven;
+  return std::nullopt;
+}
+
+// --lapse-rate or --sound-speed: a formula by its name.
+Message formula(StationsSaid& said, std::string_view name, Value value) {
+  const bool lapseRate = name == "--lapse-rate";
+  const auto chosen = !value ? std::nullopt : lapseRate ? choose(kLapseRates, *value) : choose(kSoundSpeeds, *value);
+  if (!chosen)
+    return lapseRate ? "--lapse-rate takes bryden or eos" : "--sound-speed takes chen-millero, wilson or eos";
+  (lapseRate ? said.command.lapseRateFormula : said.command.soundSpeedFormula) = *chosen;
+  return std::nullopt;
+}
+
+constexpr StationOption kStationOptions[] = {
+    {"--depths", "", false,
+     [](StationsSaid& s, std::string_view, Value) { return chooseGiven(s, DepthOrPressure::depth); }},
+    {"--pressures", "", false,
+     [](StationsSaid& s, std::string_view, Value) { return chooseGiven(s, DepthOrPressure::pressure); }},
+    {"--csv", "", false,
+     [](StationsSaid& s, std::string_view, Value) -> Message {
+       s.command.csv = true;
+       return std::nullopt;
+     }},
+    {"--quiet", "-q", false,
+     [](StationsSaid& s, std::string_view, Value) -> Message {
+       s.command.quiet = true;
+       return std::nullopt;
+     }},
+    {"--output", "-o", true,
+     [](StationsSaid& s, std::string_view name, Value value) -> Message {
+       if (!value) return std::string(name) + " needs a file name";
+       s.output = std::string(*value);
+       return std::nullopt;
+     }},
+    {"--file2", "", true,
+     [](StationsSaid& s, std::string_view, Value value) -> Message {
+       if (!value || value->empty()) return "--file2 needs a file name";
+       s.command.secondFile = std::string(*value);
+       return std::nullopt;
+     }},
+    {"--layout", "", true,
+     [](StationsSaid& s, std::string_view, Value value) -> Message {
+       const auto layout = value ? wholeNumber(*value, 1, 4) : std::nullopt;
+       if (!layout) return "--layout takes 1, 2, 3 or 4";
+       return chooseFormat(s, static_cast<formats::InputFormat>(*layout));
+     }},
+    {"--format", "", true,
+     [](StationsSaid& s, std::string_view, Value value) -> Message {
+       const auto format = value ? choose(kFormats, *value) : std::nullopt;
+       if (!format) return "--format takes argo, csv, layout1, layout2, layout3 or layout4";
+       return chooseFormat(s, static_cast<formats::InputFormat>(*format));
+     }},
+    {"--its90", "", false,
+     [](StationsSaid& s, std::string_view, Value) { return chooseScale(s, stations::TemperatureScale::its90); }},
+    {"--ipts68", "", false,
+     [](StationsSaid& s, std::string_view, Value) { return chooseScale(s, stations::TemperatureScale::ipts68); }},
+    {"--raw", "", false,
+     [](StationsSaid& s, std::string_view, Value) -> Message {
+       s.command.raw = true;
+       return std::nullopt;
+     }},
+    {"--columns", "", true,
+     [](StationsSaid& s, std::string_view, Value value) -> Message {
+       if (!value || !castColumns(*value, s.command.cast.columns)) {
+         return "--columns takes p=NAME,t=NAME,s=NAME (z=NAME for depths)";
+       }
+       return std::nullopt;
+     }},
+    {"--lat", "", true, position},
+    {"--lon", "", true, position},
+    {"--lapse-rate", "", true, formula},
+    {"--sound-speed", "", true, formula},
+    {"--max-levels", "", true,
+     [](StationsSaid& s, std::string_view, Value value) -> Message {
+       const auto levels = value ? wholeNumber(*value, 1, kMostLevels) : std::nullopt;
+       if (!levels) return "--max-levels takes a whole number from 1 to " + std::to_string(kMostLevels);
+       s.command.maxLevels = *levels;
+       return std::nullopt;
+     }},
+};
+
+// The mode first, then the input file.
+Message operand(StationsSaid& said, std::string_view argument) {
+  if (!said.mode) {
+    const auto value = choose(kModes, argument);
+    if (!value) return "unknown mode '" + std::string(argument) + "' (I, II or convection)";
+    said.mode = static_cast<RunMode>(*value);
+  } else if (!said.input) {
+    said.input = std::string(argument);
+  } else {
+    return "more than one input file ('" + std::string(argument) + "')";
+  }
+  return std::nullopt;
+}
+
+// The option an argument names, with its effect on what was said.
+Message option(StationsSaid& said, Arguments& arguments, std::string_view argument) {
+  const std::string_view name = arguments.option(argument);
+  const auto known = std::find_if(std::begin(kStationOptions), std::end(kStationOptions), [&](const StationOption& o) {
+    return o.name == name || (!o.alias.empty() && o.alias == name);
+  });
+  if (known == std::end(kStationOptions)) return "unknown option '" + std::string(argument) + "'";
+  if (!known->takesValue) {
+    if (arguments.unusedValue()) return std::string(name) + " takes no value";
+    return known->effect(said, name, std::nullopt);
+  }
+  return known->effect(said, name, arguments.value());
+}
+
+// The options that only make sense together, or not at all.
+Message contradiction(const StationsSaid& said) {
+  const batch::StationCommand& command = said.command;
+  if (!said.mode) return "stations needs a mode: I, II or convection";
+  // Without a layout chosen, the file may turn out to be an Argo file or a cast.
+  if (!said.given && said.layoutChosen)
+    return "say whether the file gives depths or pressures: --depths or --pressures";
+  if (!said.input) return "stations needs an input file ('-' for standard input)";
+  const bool grids = command.layout == StationLayout::pairedGrids;
+  if (grids && command.secondFile.empty()) return "layout 3 needs its second file: --file2 FILE";
+  if (!grids && !command.secondFile.empty()) return "--file2 belongs to layout 3 only";
+  if (grids && (said.output || command.csv))
+    return "layout 3 writes grid files in the current directory: no -o or --csv";
+  if (grids && *said.input == "-") return "layout 3 reads its first file twice: give it by name";
+  if (grids && command.scale == stations::TemperatureScale::its90)
+    return "layout 3 grids are written as read: no --its90";
+  const bool cast = command.format == formats::InputFormat::csv || command.format == std::nullopt;
+  if (castChoices(command.cast) && !cast) return "--columns, --lat and --lon belong to CSV casts";
+  return std::nullopt;
+}
+
+Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
+  StationsSaid said;
+  said.command.layout = static_cast<StationLayout>(defaults.stationFormat);
+  said.command.lapseRateFormula = defaults.lapseRateFormula;
+  said.command.soundSpeedFormula = defaults.soundSpeedFormula;
+  said.command.maxLevels = defaults.maxLevels;
   bool optionsEnded = false;
   while (!arguments.done()) {
     const std::string_view argument = arguments.take();
+    Message wrong;
     if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
-      if (!mode) {
-        const auto value = choose(kModes, argument);
-        if (!value) return error("unknown mode '" + std::string(argument) + "' (I, II or convection)");
-        mode = static_cast<RunMode>(*value);
-      } else if (!input) {
-        input = std::string(argument);
-      } else {
-        return error("more than one input file ('" + std::string(argument) + "')");
-      }
-      continue;
-    }
-    if (argument == "--") {
+      wrong = operand(said, argument);
+    } else if (argument == "--") {
       optionsEnded = true;
-      continue;
-    }
-    const std::string_view name = arguments.option(argument);
-    const auto needValue = [&]() -> std::optional<std::string_view> { return arguments.value(); };
-    if (name == "--depths" || name == "--pressures") {
-      if (arguments.unusedValue()) return error(std::string(name) + " takes no value");
-      const DepthOrPressure choice = name == "--depths" ? DepthOrPressure::depth : DepthOrPressure::pressure;
-      if (given && *given != choice) return error("--depths and --pressures exclude each other");
-      given = choice;
-    } else if (name == "--csv" || name == "--quiet" || name == "-q") {
-      if (arguments.unusedValue()) return error(std::string(name) + " takes no value");
-      (name == "--csv" ? command.csv : command.quiet) = true;
-    } else if (name == "-o" || name == "--output") {
-      const auto value = needValue();
-      if (!value) return error(std::string(name) + " needs a file name");
-      output = std::string(*value);
-    } else if (name == "--file2") {
-      const auto value = needValue();
-      if (!value || value->empty()) return error("--file2 needs a file name");
-      command.secondFile = std::string(*value);
-    } else if (name == "--layout") {
-      const auto value = needValue();
-      const auto layout = value ? wholeNumber(*value, 1, 4) : std::nullopt;
-      if (!layout) return error("--layout takes 1, 2, 3 or 4");
-      if (command.format && *command.format != static_cast<formats::InputFormat>(*layout)) {
-        return error("--layout and --format say different things");
-      }
-      command.layout = static_cast<StationLayout>(*layout);
-      command.format = static_cast<formats::InputFormat>(*layout);
-      layoutChosen = true;
-    } else if (name == "--format") {
-      const auto value = needValue();
-      const auto format = value ? choose(kFormats, *value) : std::nullopt;
-      if (!format) return error("--format takes argo, csv, layout1, layout2, layout3 or layout4");
-      if (command.format && *command.format != static_cast<formats::InputFormat>(*format)) {
-        return error("--layout and --format say different things");
-      }
-      command.format = static_cast<formats::InputFormat>(*format);
-      if (*format <= 4) {
-        command.layout = static_cast<StationLayout>(*format);
-        layoutChosen = true;
-      }
-    } else if (name == "--its90" || name == "--ipts68" || name == "--raw") {
-      if (arguments.unusedValue()) return error(std::string(name) + " takes no value");
-      if (name == "--raw") {
-        command.raw = true;
-        continue;
-      }
-      const auto scale = name == "--its90" ? stations::TemperatureScale::its90 : stations::TemperatureScale::ipts68;
-      if (command.scale && *command.scale != scale) return error("--its90 and --ipts68 exclude each other");
-      command.scale = scale;
-    } else if (name == "--columns") {
-      const auto value = needValue();
-      if (!value || !castColumns(*value, command.cast.columns)) {
-        return error("--columns takes p=NAME,t=NAME,s=NAME (z=NAME for depths)");
-      }
-    } else if (name == "--lat" || name == "--lon") {
-      const auto value = needValue();
-      const bool latitude = name == "--lat";
-      const auto position = value ? degrees(*value, latitude ? 90.0 : 360.0) : std::nullopt;
-      if (!position) return error(std::string(name) + (latitude ? " takes -90 to 90" : " takes -360 to 360"));
-      (latitude ? command.cast.latitude : command.cast.longitude) = *position;
-    } else if (name == "--lapse-rate") {
-      const auto value = needValue();
-      const auto formula = value ? choose(kLapseRates, *value) : std::nullopt;
-      if (!formula) return error("--lapse-rate takes bryden or eos");
-      command.lapseRateFormula = *formula;
-    } else if (name == "--sound-speed") {
-      const auto value = needValue();
-      const auto formula = value ? choose(kSoundSpeeds, *value) : std::nullopt;
-      if (!formula) return error("--sound-speed takes chen-millero, wilson or eos");
-      command.soundSpeedFormula = *formula;
-    } else if (name == "--max-levels") {
-      const auto value = needValue();
-      const auto levels = value ? wholeNumber(*value, 1, kMostLevels) : std::nullopt;
-      if (!levels) return error("--max-levels takes a whole number from 1 to " + std::to_string(kMostLevels));
-      command.maxLevels = *levels;
     } else {
-      return error("unknown option '" + std::string(argument) + "'");
+      wrong = option(said, arguments, argument);
     }
+    if (wrong) return error(std::move(*wrong));
   }
-  if (!mode) return error("stations needs a mode: I, II or convection");
-  // Without a layout chosen, the file may turn out to be an Argo file or a cast.
-  if (!given && layoutChosen) return error("say whether the file gives depths or pressures: --depths or --pressures");
-  if (!input) return error("stations needs an input file ('-' for standard input)");
-  const bool grids = command.layout == StationLayout::pairedGrids;
-  if (grids && command.secondFile.empty()) return error("layout 3 needs its second file: --file2 FILE");
-  if (!grids && !command.secondFile.empty()) return error("--file2 belongs to layout 3 only");
-  if (grids && (output || command.csv)) {
-    return error("layout 3 writes grid files in the current directory: no -o or --csv");
-  }
-  if (grids && *input == "-") return error("layout 3 reads its first file twice: give it by name");
-  if (grids && command.scale == stations::TemperatureScale::its90) {
-    return error("layout 3 grids are written as read: no --its90");
-  }
-  const bool cast = command.format == formats::InputFormat::csv || command.format == std::nullopt;
-  const stations::CastColumns& columns = command.cast.columns;
-  const bool castChoices = !columns.pressure.empty() || !columns.depth.empty() || !columns.temperature.empty() ||
-                           !columns.salinity.empty() || command.cast.latitude || command.cast.longitude;
-  if (castChoices && !cast) return error("--columns, --lat and --lon belong to CSV casts");
-  if (castChoices && !command.format) command.format = formats::InputFormat::csv;
-  command.mode = *mode;
-  command.depthOrPressure = given;
-  command.input = *input;
-  if (output) command.output = *output;
+  if (Message wrong = contradiction(said)) return error(std::move(*wrong));
+  batch::StationCommand& command = said.command;
+  if (castChoices(command.cast) && !command.format) command.format = formats::InputFormat::csv;
+  command.mode = *said.mode;
+  command.depthOrPressure = said.given;
+  command.input = *said.input;
+  if (said.output) command.output = *said.output;
   return command;
 }
 
