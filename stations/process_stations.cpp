@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <variant>
 
 #include "formats/peeked_input.hpp"
 #include "formats/station_input.hpp"
@@ -128,6 +129,19 @@ ResultLines readFailureLines(const RunResult& result, const StationHeader& heade
   return lines;
 }
 
+// What the user is told at the end of a run.
+ResultLines endLines(const RunResult& result, const StationHeader& header, int maxLevels) {
+  switch (result.end) {
+    case RunEnd::finished:
+      return ResultLines().add(text::toCp866("Файл обработан."));
+    case RunEnd::writeFailure:
+      return ResultLines().add(text::toCp866("Произошла ошибка при записи файла."));
+    case RunEnd::readFailure:
+      break;
+  }
+  return readFailureLines(result, header, maxLevels);
+}
+
 RunStatus escape(ui::Screen& screen, bool allocated) {
   if (allocated) show(screen, ResultLines().add(ResultLine().text("Station. MemFree=").i(3, 0)), false, true);
   return RunStatus::escaped;
@@ -137,6 +151,67 @@ RunStatus finish(ui::Screen& screen, const ResultLines& message) {
   show(screen, message, true, true);
   show(screen, ResultLines().add(ResultLine().text("Station. MemFree=").i(3, 0)), true, true);
   return RunStatus::finished;
+}
+
+struct InputNames {
+  FileName input;
+  std::optional<FileName> second;  // of paired grids
+};
+
+// The input file, or the two of paired grids; nothing after Esc.
+std::optional<InputNames> askInputFiles(ui::Screen& screen, StationLayout layout) {
+  const bool paired = layout == StationLayout::pairedGrids;
+  std::optional<FileName> input = paired ? ui::askInputFile(screen, "Имя I входного файла=►", "Имя I входного файла: ")
+                                         : ui::askInputFile(screen, "Имя входного файла=►", "Имя входного файла: ");
+  if (!input) return std::nullopt;
+  if (!paired) return InputNames{*input, std::nullopt};
+  std::optional<FileName> second = ui::askInputFile(screen, "Имя II входного файла=►", "Имя II входного файла: ");
+  if (!second) return std::nullopt;
+  return InputNames{*input, *second};
+}
+
+// The answer to "Z или P", or how the run ends when there is none.
+std::variant<DepthOrPressure, RunStatus> askDepthOrPressure(ui::Screen& screen) {
+  show(screen,
+       ResultLines()
+           .add(text::toCp866("Задана глубина или давление?:"))
+           .add(text::toCp866("(1 - глубина; 2- давление)")),
+       false, true);
+  std::array<float, 1> answer{};
+  int countRead = 0;
+  if (ui::inputNumbers(screen, text::toCp866("Z или P═►"), 1, answer, countRead) == ui::FormStatus::escaped) {
+    return escape(screen, true);
+  }
+  const float choice = std::trunc(answer[0]);
+  if (choice != 1.0f && choice != 2.0f) return finish(screen, ResultLines().add(text::toCp866("Ошибка ввода.")));
+  return choice == 1.0f ? DepthOrPressure::depth : DepthOrPressure::pressure;
+}
+
+// The output file, asked again while it is the input or cannot be created;
+// null after Esc.
+std::unique_ptr<TableFile> askOutputFile(ui::Screen& screen, const std::string& inputPath) {
+  for (;;) {
+    FileName name;
+    if (ui::inputText(screen, text::toCp866("Имя выходного файла=►"), name) == ui::FormStatus::escaped) return nullptr;
+    const std::string path = text::toLocaleEncoding(name.trimmed());
+    if (text::isSameFile(path, inputPath)) {
+      show(screen,
+           ResultLines().add(text::toCp866("Выходной файл совпадает с входным.")).add(text::toCp866("Повторите ввод.")),
+           true, true);
+      continue;
+    }
+    auto output = std::make_unique<TableFile>(path);
+    if (!output->isOpen()) {
+      show(screen,
+           ResultLines()
+               .add(ResultLine().text("Файл ").bytes(name.trimmed()).text(" не создается."))
+               .add(text::toCp866("Повторите ввод.")),
+           true, true);
+      continue;
+    }
+    show(screen, ResultLines().add(named("Имя выходного файла: ", name)), false, true);
+    return output;
+  }
 }
 
 }  // namespace
@@ -154,17 +229,10 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
     return RunStatus::finished;
   }
   const auto layout = static_cast<StationLayout>(settings.stationFormat);
-  std::optional<FileName> input, second;
-  if (layout == StationLayout::pairedGrids) {
-    input = ui::askInputFile(screen, "Имя I входного файла=►", "Имя I входного файла: ");
-    if (!input) return escape(screen, true);
-    second = ui::askInputFile(screen, "Имя II входного файла=►", "Имя II входного файла: ");
-    if (!second) return escape(screen, true);
-  } else {
-    input = ui::askInputFile(screen, "Имя входного файла=►", "Имя входного файла: ");
-    if (!input) return escape(screen, true);
-  }
-  const std::string inputPath = text::toLocaleEncoding(input->trimmed());
+  const std::optional<InputNames> names = askInputFiles(screen, layout);
+  if (!names) return escape(screen, true);
+  const std::optional<FileName>& second = names->second;
+  const std::string inputPath = text::toLocaleEncoding(names->input.trimmed());
   std::ifstream inputFile(inputPath, std::ios::binary);
   formats::PeekedInput peeked(inputFile);
   // An Argo file or a cast is read as such; its pressures or depths are its own.
@@ -174,19 +242,9 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
     choices.format = formats::recogniseFormat(peeked.head()).value_or(choices.format);
   const bool ownLevels = choices.format == formats::InputFormat::argo || choices.format == formats::InputFormat::csv;
   if (!ownLevels) {
-    show(screen,
-         ResultLines()
-             .add(text::toCp866("Задана глубина или давление?:"))
-             .add(text::toCp866("(1 - глубина; 2- давление)")),
-         false, true);
-    std::array<float, 1> answer{};
-    int countRead = 0;
-    if (ui::inputNumbers(screen, text::toCp866("Z или P═►"), 1, answer, countRead) == ui::FormStatus::escaped) {
-      return escape(screen, true);
-    }
-    const float choice = std::trunc(answer[0]);
-    if (choice != 1.0f && choice != 2.0f) return finish(screen, ResultLines().add(text::toCp866("Ошибка ввода.")));
-    choices.given = choice == 1.0f ? DepthOrPressure::depth : DepthOrPressure::pressure;
+    const std::variant<DepthOrPressure, RunStatus> given = askDepthOrPressure(screen);
+    if (const RunStatus* ended = std::get_if<RunStatus>(&given)) return *ended;
+    choices.given = std::get<DepthOrPressure>(given);
   }
   const std::string secondPath = second ? text::toLocaleEncoding(second->trimmed()) : std::string();
   formats::StationInput opened =
@@ -206,32 +264,8 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
 
   std::unique_ptr<TableFile> output;
   if (layout != StationLayout::pairedGrids) {
-    for (;;) {
-      FileName name;
-      if (ui::inputText(screen, text::toCp866("Имя выходного файла=►"), name) == ui::FormStatus::escaped) {
-        return escape(screen, true);
-      }
-      const std::string path = text::toLocaleEncoding(name.trimmed());
-      if (text::isSameFile(path, inputPath)) {
-        show(screen,
-             ResultLines()
-                 .add(text::toCp866("Выходной файл совпадает с входным."))
-                 .add(text::toCp866("Повторите ввод.")),
-             true, true);
-        continue;
-      }
-      output = std::make_unique<TableFile>(path);
-      if (!output->isOpen()) {
-        show(screen,
-             ResultLines()
-                 .add(ResultLine().text("Файл ").bytes(name.trimmed()).text(" не создается."))
-                 .add(text::toCp866("Повторите ввод.")),
-             true, true);
-        continue;
-      }
-      show(screen, ResultLines().add(named("Имя выходного файла: ", name)), false, true);
-      break;
-    }
+    output = askOutputFile(screen, inputPath);
+    if (!output) return escape(screen, true);
   }
 
   ProcessingOptions options;
@@ -247,15 +281,7 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   ScreenProgress progress(screen);
   RunResult result = runStations(*opened.reader, *processor, session, *table, progress);
   if (output && !output->close() && result.end == RunEnd::finished) result.end = RunEnd::writeFailure;
-  switch (result.end) {
-    case RunEnd::finished:
-      return finish(screen, ResultLines().add(text::toCp866("Файл обработан.")));
-    case RunEnd::writeFailure:
-      return finish(screen, ResultLines().add(text::toCp866("Произошла ошибка при записи файла.")));
-    case RunEnd::readFailure:
-      break;
-  }
-  return finish(screen, readFailureLines(result, session.header, settings.maxLevels));
+  return finish(screen, endLines(result, session.header, settings.maxLevels));
 }
 
 }  // namespace ondrava::stations
