@@ -104,6 +104,45 @@ bool attributes(HeaderWalk& walk) {
   return true;
 }
 
+// The dimension list; the index of the record dimension (the one of length
+// 0), which may only come first in a variable's shape.
+struct Dimensions {
+  std::uint64_t count = 0;
+  std::optional<std::uint64_t> recordDimension;
+};
+
+std::optional<Dimensions> dimensions(HeaderWalk& walk) {
+  const auto count = listCount(walk, kDimensionTag, 8);
+  if (!count) return std::nullopt;
+  Dimensions found{*count, std::nullopt};
+  for (std::uint64_t i = 0; i < *count; ++i) {
+    const bool named = walk.name();
+    const auto length = walk.count();
+    if (!named || !length) return std::nullopt;
+    if (*length == 0) {
+      if (found.recordDimension) return std::nullopt;
+      found.recordDimension = i;
+    }
+  }
+  return found;
+}
+
+bool variable(HeaderWalk& walk, const Dimensions& dimensions) {
+  if (!walk.name()) return false;
+  const auto rank = walk.countOf(static_cast<std::uint64_t>(walk.wide() ? 8 : 4));
+  if (!rank) return false;
+  for (std::uint64_t d = 0; d < *rank; ++d) {
+    const auto dimension = walk.count();
+    if (!dimension || *dimension >= dimensions.count || (d > 0 && dimension == dimensions.recordDimension)) {
+      return false;
+    }
+  }
+  if (!attributes(walk)) return false;
+  const auto type = walk.number(4);
+  if (!type || typeSize(*type, walk.wide()) == 0) return false;
+  return walk.count() && walk.number(walk.wideOffsets() ? 8 : 4);  // its size and its offset
+}
+
 }  // namespace
 
 bool classicHeaderFits(std::string_view bytes) {
@@ -111,37 +150,13 @@ bool classicHeaderFits(std::string_view bytes) {
   const int version = bytes[3];
   if (version != 1 && version != 2 && version != 5) return true;
   HeaderWalk walk(bytes, version);
-  const int countSize = walk.wide() ? 8 : 4;
   if (!walk.count()) return false;  // the number of records
-  const auto dimensions = listCount(walk, kDimensionTag, 8);
-  if (!dimensions) return false;
-  // The one dimension of length 0 is the record dimension; it may only
-  // come first in a variable's shape.
-  std::optional<std::uint64_t> recordDimension;
-  for (std::uint64_t i = 0; i < *dimensions; ++i) {
-    const bool named = walk.name();
-    const auto length = walk.count();
-    if (!named || !length) return false;
-    if (*length == 0) {
-      if (recordDimension) return false;
-      recordDimension = i;
-    }
-  }
-  if (!attributes(walk)) return false;
+  const std::optional<Dimensions> shape = dimensions(walk);
+  if (!shape || !attributes(walk)) return false;
   const auto variables = listCount(walk, kVariableTag, 16);
   if (!variables) return false;
   for (std::uint64_t i = 0; i < *variables; ++i) {
-    if (!walk.name()) return false;
-    const auto rank = walk.countOf(static_cast<std::uint64_t>(countSize));
-    if (!rank) return false;
-    for (std::uint64_t d = 0; d < *rank; ++d) {
-      const auto dimension = walk.count();
-      if (!dimension || *dimension >= *dimensions || (d > 0 && dimension == recordDimension)) return false;
-    }
-    if (!attributes(walk)) return false;
-    const auto type = walk.number(4);
-    if (!type || typeSize(*type, walk.wide()) == 0) return false;
-    if (!walk.count() || !walk.number(walk.wideOffsets() ? 8 : 4)) return false;
+    if (!variable(walk, *shape)) return false;
   }
   return true;
 }
