@@ -41,9 +41,12 @@ std::string BatchMessages::notOfItsFormat(const std::string& input, const std::s
   return (russian_ ? "Ошибка чтения " : "Read failure in ") + quoted(input) + at + ": " + problem + ".";
 }
 
-std::string BatchMessages::fileProcessed(int stations) const {
-  return russian_ ? "Файл обработан, станций: " + std::to_string(stations) + "."
-                  : "File processed: " + std::to_string(stations) + (stations == 1 ? " station." : " stations.");
+std::string BatchMessages::fileProcessed(int stations, long long levels) const {
+  if (russian_) {
+    return "Файл обработан, станций: " + std::to_string(stations) + ", горизонтов: " + std::to_string(levels) + ".";
+  }
+  return "File processed: " + std::to_string(stations) + (stations == 1 ? " station, " : " stations, ") +
+         std::to_string(levels) + (levels == 1 ? " level." : " levels.");
 }
 
 std::string BatchMessages::readFailure(const std::string& input, const stations::ReadResult& read,

@@ -26,7 +26,7 @@ class BatchMessages {
   // An input that is not a file of its format (an Argo file without PRES,
   // a cast without a salinity column); the problem is in English.
   std::string notOfItsFormat(const std::string& input, const std::string& problem, long line) const;
-  std::string fileProcessed(int stations) const;
+  std::string fileProcessed(int stations, long long levels) const;
   std::string readFailure(const std::string& input, const stations::ReadResult& read,
                           const stations::StationHeader& lastHeader, int maxLevels) const;
   std::string writeFailure(const std::string& output, int error) const;

@@ -141,7 +141,7 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   }
   switch (result.end) {
     case stations::RunEnd::finished:
-      if (!command.quiet) messages << say.fileProcessed(result.stations) << '\n';
+      if (!command.quiet) messages << say.fileProcessed(result.stations, result.levels) << '\n';
       return kProcessed;
     case stations::RunEnd::writeFailure:
       messages << say.writeFailure(grids ? std::string("grid files") : command.output, table ? table->error() : EIO)

@@ -106,72 +106,23 @@ def parse_arguments(argv):
         arguments.command.append("--depths" if arguments.depths else "--pressures")
     if arguments.csv:
         arguments.command.append("--csv")
-    arguments.command += passed_on
+    # The summary counts from ondrava's messages, which --quiet would silence.
+    arguments.command += [option for option in passed_on if option not in ("-q", "--quiet")]
     return arguments
-
-
-# The bytes of the numbers of a fixed-width table, asterisks included, and
-# the lines made of them or holding anything else.
-NUMBER_BYTES = b"0123456789 .+*-"
-NUMBERS_LINE = re.compile(rb"\n([0-9 .+*-]+)(?=\n)")
-WORDED_LINE = re.compile(rb"\n[0-9 .+*-]*[^0-9 .+*\-\n]")
-
-
-def line_blocks(path):
-    """The file in blocks of whole lines, each block with a line end in front."""
-    with open(path, "rb") as file:
-        while True:
-            block = file.read(1 << 24)
-            if not block:
-                return
-            yield b"\n" + block + file.readline()
-
-
-def count_fixed_width(path):
-    """(stations, levels) of a fixed-width table. Its lines of numbers are a
-    station line, as wide as the first of them, before the station's level
-    lines; lines that hold words (notes before a station, a summary after
-    its levels) are neither."""
-    lines = stations = worded = 0
-    station_line = None
-    for block in line_blocks(path):
-        lines += block.count(b"\n") - 1
-        if block.translate(None, NUMBER_BYTES + b"\n"):
-            worded += len(WORDED_LINE.findall(block))
-        if station_line is None:
-            first = NUMBERS_LINE.search(block)
-            if first is None:
-                continue
-            station_line = re.compile(rb"\n([^\n]{%d})(?=\n)" % len(first.group(1)))
-        stations += sum(1 for line in station_line.findall(block) if not line.translate(None, NUMBER_BYTES))
-    return stations, lines - stations - worded
-
-
-def count_csv(path):
-    """(stations, levels) of a CSV table: a header, then a row per level; a
-    station is a run of rows with the same station, latitude and longitude."""
-    rows = runs = 0
-    last = None
-    for block in line_blocks(path):
-        rows += block.count(b"\n") - 1
-        for key, _ in itertools.groupby(re.findall(rb"\n([^,\n]*,[^,\n]*,[^,\n]*,)", block)):
-            runs += key != last
-            last = key
-    return max(runs - 1, 0), max(rows - 1, 0)
 
 
 # What ondrava says of every station and at the end of a good file, in
 # English or Russian: left out of a file's messages.
-PROGRESS = re.compile(
-    r"^(Station \d+ processed\.|Станция \d+ обработана\."
-    r"|File processed: \d+ stations?\.|Файл обработан, станций: \d+\.)$"
+PROGRESS = re.compile(r"^(Station \d+ processed\.|Станция \d+ обработана\.)$")
+FILE_END = re.compile(
+    r"^(?:File processed: (\d+) stations?, (\d+) levels?\.|Файл обработан, станций: (\d+), горизонтов: (\d+)\.)$"
 )
 
 # Messages kept of one file: the last ones, which hold the failure.
 KEPT_MESSAGES = 5
 
 
-def process_file(ondrava, command, csv, source, target):
+def process_file(ondrava, command, source, target):
     """Runs ondrava on one file into a temporary name beside the target, renamed
     when it succeeded. Returns the file's name, exit status (None when it could
     not run), stations and levels written, and its messages other than the
@@ -188,9 +139,15 @@ def process_file(ondrava, command, csv, source, target):
         )
         result["status"] = run.returncode
         messages = run.stderr.decode("utf-8", "replace").splitlines()
-        result["messages"] = [line for line in messages if line.strip() and not PROGRESS.match(line)]
+        result["messages"] = []
+        for line in messages:
+            end = FILE_END.match(line)
+            if end:
+                counts = [int(n) for n in end.groups() if n is not None]
+                result["stations"], result["levels"] = counts
+            elif line.strip() and not PROGRESS.match(line):
+                result["messages"].append(line)
         if run.returncode == 0:
-            result["stations"], result["levels"] = (count_csv if csv else count_fixed_width)(partial)
             os.replace(partial, target)
     except OSError as error:
         result["messages"] = ["cannot run %s: %s" % (ondrava, error)]
@@ -310,7 +267,6 @@ def run_tasks(client, ondrava, arguments, work, summary):
                     process_file,
                     [ondrava] * count,
                     [arguments.command] * count,
-                    [arguments.csv] * count,
                     sources,
                     targets,
                     pure=False,

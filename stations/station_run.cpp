@@ -34,6 +34,7 @@ RunResult runStations(StationReader& reader, StationProcessor& processor, Statio
           return result;
         }
         ++result.stations;
+        result.levels += session.header.levelCount;
         progress.stationProcessed(session.header);
         break;
       }

@@ -61,7 +61,8 @@ TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
     std::string message;
   };
   const Case cases[] = {
-      {good, path("t.txt"), kProcessed, "Station 1 processed.\nStation 2 processed.\nFile processed: 2 stations.\n"},
+      {good, path("t.txt"), kProcessed,
+       "Station 1 processed.\nStation 2 processed.\nFile processed: 2 stations, 5 levels.\n"},
       {path("missing.txt"), path("t.txt"), kReadFailure,
        "Cannot open '" + path("missing.txt") + "': No such file or directory.\n"},
       {unreadable, path("t.txt"), kReadFailure,
@@ -89,7 +90,8 @@ TEST_F(StationCommandTest, QuietAndRussian) {
   command.quiet = false;
   command.language = Language::russian;
   EXPECT_EQ(run(command), kProcessed);
-  EXPECT_EQ(messages.str(), "Станция 1 обработана.\nСтанция 2 обработана.\nФайл обработан, станций: 2.\n");
+  EXPECT_EQ(messages.str(),
+            "Станция 1 обработана.\nСтанция 2 обработана.\nФайл обработан, станций: 2, горизонтов: 5.\n");
   EXPECT_EQ(messageLanguage(nullptr, "", "ru_RU.UTF-8"), Language::russian);
   EXPECT_EQ(messageLanguage("C", nullptr, "ru_RU.UTF-8"), Language::english);  // LC_ALL decides
   EXPECT_EQ(messageLanguage("", "ru", "en_GB.UTF-8"), Language::russian);
@@ -234,9 +236,9 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   argoSmallTable.maxLevels = 2;
   const Case cases[] = {
       {argoTable, kProcessed,
-       "Station 40 skipped: no usable level.\nStation 41 processed.\nFile processed: 1 station.\n"},
+       "Station 40 skipped: no usable level.\nStation 41 processed.\nFile processed: 1 station, 2 levels.\n"},
       {argoDepths, kUsageError, "Argo profiles give pressures, not depths\n"},
-      {argoSmallTable, kProcessed, "Station 12 processed.\nFile processed: 1 station.\n"},
+      {argoSmallTable, kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
       {castTable, kReadFailure,
        "Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
       {halfCastTable, kReadFailure,

@@ -89,7 +89,7 @@ def ondrava_arguments(options):
 
 
 # ondrava's English lines of a station processed and of a file's end.
-PROGRESS = re.compile(r"^(Station \d+ processed\.|File processed: \d+ stations?\.)$")
+PROGRESS = re.compile(r"^(Station \d+ processed\.|File processed: \d+ stations?, \d+ levels?\.)$")
 
 
 def expected(options, input_dir, good, scratch):
