@@ -49,6 +49,16 @@ TEST(ArgoReader, ModeDTakesTheAdjustedValuesAndLeavesOutBadFlagsAndFillValues) {
   EXPECT_EQ(raw.sources[0].find("ADJUSTED"), std::string::npos);
 }
 
+// A synthetic file gives each parameter its own data mode, whatever the
+// profile's DATA_MODE says: here PRES D, TEMP R, PSAL A.
+TEST(ArgoReader, SyntheticFileTakesEachParametersOwnMode) {
+  const ReadAll all = readArgo(argoFile("synthetic"));
+  ASSERT_EQ(all.stations.size(), 1u);
+  EXPECT_EQ(all.stations[0].levels, (std::vector<Level>{{5.0f, 20.01f, 35.0f}, {50.0f, 19.01f, 35.1f}}));
+  EXPECT_NE(all.sources[0].find("PRES_ADJUSTED (mode D) TEMP (mode R) PSAL_ADJUSTED (mode A)"), std::string::npos)
+      << all.sources[0];
+}
+
 TEST(ArgoReader, MultiProfileFile) {
   const std::string file = argoFile("multi");
   const ReadAll all = readArgo(file);
