@@ -94,8 +94,9 @@ class ArgoReader final : public stations::StationReader {
     session.header.longitude = position(longitude_, profile, 360.0);
     session.header.levelCount = 0;
     std::string names;
+    const std::array<char, kParameters.size()> modes = dataModes(profile);
     for (std::size_t i = 0; i < kParameters.size(); ++i) {
-      if (!readParameter(i, profile, names)) return failure(ReadProblem::unreadable);
+      if (!readParameter(i, profile, modes[i], names)) return failure(ReadProblem::unreadable);
     }
     int count = 0;
     for (std::size_t k = 0; k < levels_; ++k) {
@@ -190,30 +191,37 @@ class ArgoReader final : public stations::StationReader {
     if (parameterNames_ < 0) parameterModes_ = -1;
   }
 
-  char dataMode(std::size_t parameter, std::size_t profile) const {
-    if (parameterModes_ >= 0 && parameterCount_ > 0 && nameLength_ > 0) {
-      std::vector<char> names(parameterCount_ * nameLength_);
-      std::vector<char> modes(parameterCount_);
-      const std::array<std::size_t, 3> start = {profile, 0, 0}, count = {1, parameterCount_, nameLength_};
-      if (nc_.nc_get_vara_text(file_, parameterNames_, start.data(), count.data(), names.data()) == NC_NOERR &&
-          nc_.nc_get_vara_text(file_, parameterModes_, start.data(), count.data(), modes.data()) == NC_NOERR) {
-        for (std::size_t j = 0; j < parameterCount_; ++j) {
-          const std::string_view name(&names[j * nameLength_], nameLength_);
-          if (trimmed(name) == kParameters[parameter]) return modes[j];
+  // The data mode of each of PRES, TEMP, PSAL in this profile: a synthetic
+  // file's own per parameter, else the profile's DATA_MODE, else R.
+  std::array<char, kParameters.size()> dataModes(std::size_t profile) const {
+    char profileMode = 'R';
+    const std::size_t index[1] = {profile};
+    if (dataMode_ >= 0 && nc_.nc_get_var1_text(file_, dataMode_, index, &profileMode) != NC_NOERR) profileMode = 'R';
+    std::array<char, kParameters.size()> modes;
+    modes.fill(profileMode);
+    if (parameterModes_ < 0 || parameterCount_ == 0 || nameLength_ == 0) return modes;
+    std::vector<char> names(parameterCount_ * nameLength_);
+    std::vector<char> parameterModes(parameterCount_);
+    const std::array<std::size_t, 3> start = {profile, 0, 0}, count = {1, parameterCount_, nameLength_};
+    if (nc_.nc_get_vara_text(file_, parameterNames_, start.data(), count.data(), names.data()) != NC_NOERR ||
+        nc_.nc_get_vara_text(file_, parameterModes_, start.data(), count.data(), parameterModes.data()) != NC_NOERR) {
+      return modes;
+    }
+    for (std::size_t i = 0; i < kParameters.size(); ++i) {
+      for (std::size_t j = 0; j < parameterCount_; ++j) {
+        if (trimmed(std::string_view(&names[j * nameLength_], nameLength_)) == kParameters[i]) {
+          modes[i] = parameterModes[j];
+          break;
         }
       }
     }
-    char mode = 'R';
-    const std::size_t index[1] = {profile};
-    if (dataMode_ >= 0 && nc_.nc_get_var1_text(file_, dataMode_, index, &mode) != NC_NOERR) mode = 'R';
-    return mode;
+    return modes;
   }
 
-  // The values and flags of parameter i in this profile; the name used
-  // joins `names`.
-  bool readParameter(std::size_t i, std::size_t profile, std::string& names) {
+  // The values and flags of parameter i in this profile, of this data
+  // mode; the name used joins `names`.
+  bool readParameter(std::size_t i, std::size_t profile, char mode, std::string& names) {
     Parameter& parameter = parameters_[i];
-    const char mode = dataMode(i, profile);
     const bool adjusted = !raw_ && adjustedMode(mode) && parameter.adjusted >= 0;
     const int values = adjusted ? parameter.adjusted : parameter.raw;
     const int flags = adjusted ? parameter.adjustedFlags : parameter.rawFlags;
