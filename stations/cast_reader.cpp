@@ -230,13 +230,14 @@ class CastReader final : public StationReader {
     const auto number = text::parseNumber(key);
     const bool whole = number && *number == std::trunc(*number) && std::fabs(*number) <= 999999999.0;
     session.header.number = whole ? static_cast<int>(*number) : stations_;
-    for (const auto& [column, given, target] :
-         {std::tuple{columns_.latitude, latitude_, &session.header.latitude},
-          std::tuple{columns_.longitude, longitude_, &session.header.longitude}}) {
+    // A latitude beyond a pole is no position, as in the forms.
+    for (const auto& [column, given, largest, target] :
+         {std::tuple{columns_.latitude, latitude_, 90.0, &session.header.latitude},
+          std::tuple{columns_.longitude, longitude_, 360.0, &session.header.longitude}}) {
       double degrees = given;
       if (!field(column).empty()) {
         const auto value = text::parseNumber(field(column));
-        if (!value || std::fabs(*value) > 360.0) return failure(ReadProblem::unreadable, rowLine_);
+        if (!value || std::fabs(*value) > largest) return failure(ReadProblem::unreadable, rowLine_);
         degrees = *value;
       }
       *target = static_cast<float>(degreesMinutesOf(degrees));

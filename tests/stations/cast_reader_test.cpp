@@ -89,6 +89,12 @@ TEST(CastReader, MissingColumnsAndBadValuesAreNamed) {
   EXPECT_EQ(bad.all.last.problem, ReadProblem::unreadable);
   EXPECT_EQ(bad.all.last.line, 4);
   EXPECT_TRUE(bad.all.stations.empty());
+  // A latitude beyond a pole, a longitude beyond a turn.
+  for (const std::string position : {"95,10", "45,400"}) {
+    const Opened wrong = readCast("lat,lon,pres,temp,sal\n" + position + ",5,10,35\n");
+    EXPECT_EQ(wrong.all.last.problem, ReadProblem::unreadable) << position;
+    EXPECT_EQ(wrong.all.last.line, 2) << position;
+  }
 }
 
 TEST(CastReader, RecognisedByItsHeaderRow) {
