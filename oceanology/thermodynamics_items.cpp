@@ -14,42 +14,27 @@ using text::ResultLine;
 using ui::ResultLines;
 using namespace seawater;
 
-LapseRate chosenLapseRate(const ui::Settings& settings) {
-  return settings.lapseRateFormula == 2 ? adiabaticLapseRateEos : adiabaticLapseRateBryden;
-}
-
-float chosenSoundSpeed(const ui::Settings& settings, float s, float t, float p) {
-  switch (settings.soundSpeedFormula) {
-    case 2:
-      return soundSpeedWilson(s, t, p);
-    case 3:
-      return soundSpeedEos(s, t, p);
-    default:
-      return soundSpeedChenMillero(s, t, p);
-  }
-}
-
 // Echo of the P,S forms.
 ResultLine pressureSalinity(const InputValues& x) {
   return std::move(ResultLine().text("P=").i(5, x[0]).text("; S=").f(7, 3, x[1]));
 }
 
 ResultLines lapseRate(const InputValues& x, ItemContext& context) {
-  const float r = chosenLapseRate(context.settings)(x[2], x[1], x[0]);
+  const float r = lapseRateFormula(context.settings.lapseRateFormula)(x[2], x[1], x[0]);
   return std::move(ResultLines()
                        .add(pressureTemperatureSalinity(x))
                        .add(ResultLine().text("Адиабат. градиент T°C ═► ").e(10, 4, r)));
 }
 
 ResultLines potential(const InputValues& x, ItemContext& context) {
-  const float r = potentialTemperature(x[2], x[1], x[0], x[3], chosenLapseRate(context.settings));
+  const float r = potentialTemperature(x[2], x[1], x[0], x[3], lapseRateFormula(context.settings.lapseRateFormula));
   return std::move(ResultLines()
                        .add(pressureTemperatureSalinity(x).text("; Pr=").i(5, x[3]))
                        .add(ResultLine().bytes(context.itemText.trimmed()).text("═► ").f(8, 3, r)));
 }
 
 ResultLines soundSpeed(const InputValues& x, ItemContext& context) {
-  const float r = chosenSoundSpeed(context.settings, x[2], x[1], x[0]);
+  const float r = seawater::soundSpeed(context.settings.soundSpeedFormula, x[2], x[1], x[0]);
   return std::move(ResultLines()
                        .add(pressureTemperatureSalinity(x))
                        .add(ResultLine().text("Скорость звука ═► ").f(8, 3, r).text(" м/сек")));

@@ -72,4 +72,6 @@ float potentialTemperature(float salinity, float temperature, float pressure, fl
   return static_cast<float>(t3 + (static_cast<double>(k) - 2.0 * q) / 6.0);
 }
 
+LapseRate lapseRateFormula(int formula) { return formula == 2 ? adiabaticLapseRateEos : adiabaticLapseRateBryden; }
+
 }  // namespace ondrava::seawater

@@ -68,4 +68,15 @@ float soundSpeedEos(float salinity, float temperature, float pressure) {
   return static_cast<float>(std::sqrt(kPascalsPerDecibar / isentropicSlope));
 }
 
+float soundSpeed(int formula, float salinity, float temperature, float pressure) {
+  switch (formula) {
+    case 2:
+      return soundSpeedWilson(salinity, temperature, pressure);
+    case 3:
+      return soundSpeedEos(salinity, temperature, pressure);
+    default:
+      return soundSpeedChenMillero(salinity, temperature, pressure);
+  }
+}
+
 }  // namespace ondrava::seawater

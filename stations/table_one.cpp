@@ -1,7 +1,6 @@
 #include "stations/table_one.hpp"
 
 #include <array>
-#include <limits>
 
 #include "seawater/equation_of_state.hpp"
 #include "seawater/heat_capacity.hpp"
@@ -29,32 +28,7 @@ constexpr std::array<std::string_view, kLevelColumns> kColumnNames = {
     "sound_speed_m_s",
     "heat_capacity_J_kg_C",
 };
-constexpr float kNotComputed = std::numeric_limits<float>::quiet_NaN();
 constexpr std::array<int, 2> kTemperatureColumns = {2, 4};  // in situ and potential
-
-seawater::LapseRate lapseRate(int formula) {
-  switch (formula) {
-    case 1:
-      return seawater::adiabaticLapseRateBryden;
-    case 2:
-      return seawater::adiabaticLapseRateEos;
-    default:
-      return nullptr;
-  }
-}
-
-float soundSpeed(int formula, float s, float t, float p) {
-  switch (formula) {
-    case 1:
-      return seawater::soundSpeedChenMillero(s, t, p);
-    case 2:
-      return seawater::soundSpeedWilson(s, t, p);
-    case 3:
-      return seawater::soundSpeedEos(s, t, p);
-    default:
-      return kNotComputed;
-  }
-}
 
 struct GridColumn {
   int column;
@@ -85,8 +59,8 @@ const TableShape kTableOneShape = {
 
 void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level) {
   const float p = table.at(1, level), t = table.at(3, level), s = table.at(4, level);
-  const seawater::LapseRate lapse = lapseRate(options.lapseRateFormula);
-  const float theta = lapse ? seawater::potentialTemperature(s, t, p, 0.0f, lapse) : kNotComputed;
+  const float theta =
+      seawater::potentialTemperature(s, t, p, 0.0f, seawater::lapseRateFormula(options.lapseRateFormula));
   table.at(5, level) = theta;
   float surfaceDensity = 0, surfaceSigma = 0, sigma = 0;
   seawater::density(s, theta, 0.0f, surfaceDensity, surfaceSigma, sigma);
@@ -97,7 +71,7 @@ void computeTableOneLevel(const ProcessingOptions& options, StationTable& table,
   seawater::specificVolume(s, t, p, surfaceVolume, surfaceConventional, surfaceAnomaly, conventional, anomaly);
   table.at(8, level) = conventional;
   table.at(9, level) = anomaly;
-  table.at(10, level) = soundSpeed(options.soundSpeedFormula, s, t, p);
+  table.at(10, level) = seawater::soundSpeed(options.soundSpeedFormula, s, t, p);
   table.at(11, level) = seawater::heatCapacity(s, t, p);
 }
 
