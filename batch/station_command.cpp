@@ -78,11 +78,7 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   choices.raw = command.raw;
   choices.cast = command.cast;
   formats::StationInput opened =
-      formats::openStationInput(choices, input.stream(), [&]() -> std::unique_ptr<std::istream> {
-        auto second = std::make_unique<std::ifstream>(command.secondFile, std::ios::binary);
-        if (!*second) return nullptr;
-        return second;
-      });
+      formats::openStationInput(choices, input.stream(), stations::secondFileAt(command.secondFile));
   switch (opened.problem) {
     case formats::InputProblem::none:
       break;

@@ -247,12 +247,7 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
     choices.given = std::get<DepthOrPressure>(given);
   }
   const std::string secondPath = second ? text::toLocaleEncoding(second->trimmed()) : std::string();
-  formats::StationInput opened =
-      formats::openStationInput(choices, peeked.stream(), [&secondPath]() -> std::unique_ptr<std::istream> {
-        auto file = std::make_unique<std::ifstream>(secondPath, std::ios::binary);
-        if (!*file) return nullptr;
-        return file;
-      });
+  formats::StationInput opened = formats::openStationInput(choices, peeked.stream(), secondFileAt(secondPath));
   if (!opened.reader) {
     return finish(
         screen,

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "stations/station_processor.hpp"
+#include "stations/station_reader.hpp"
 #include "text/output_file.hpp"
 
 namespace ondrava::stations {
@@ -26,6 +27,9 @@ class TableFile final : public LineOutput {
  private:
   text::OutputFile file_;
 };
+
+// Opens file II of the paired grids at this path, anew at each call.
+SecondFileOpener secondFileAt(std::string path);
 
 // Grid files appended to, a line at a time, in the current directory.
 class GridFileAppender final : public GridFiles {
