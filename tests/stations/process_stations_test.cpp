@@ -147,6 +147,28 @@ TEST_F(StationRunTest, WriteFailures) {
   EXPECT_EQ(readFile("free_form.txt"), input);
 }
 
+// A table the memory cannot hold ends the run with its message: in a child
+// whose address space is limited (the sanitizers reserve far more than any
+// such limit, so the case runs only without them).
+TEST_F(StationRunTest, ATableBeyondTheMemoryEndsTheRun) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' shadow memory does not fit an address-space limit";
+#else
+  settings.maxLevels = 100'000'000;  // 6 GB of table
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+    ::setrlimit(RLIMIT_AS, &limit);
+    const bool refused = run({}) == RunStatus::finished && row(20, 30, 79) == "Не хватает оперативной памяти." &&
+                         row(18, 30, 79) == "Station. MemUp= 1";
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
+}
+
 TEST_F(StationRunTest, AStationLongerThanTheTableIsAReadFailureNamingIt) {
   settings.maxLevels = 2;
   EXPECT_EQ(run({"free_form.txt", "1", "out.txt"}), RunStatus::finished);
