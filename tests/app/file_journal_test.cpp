@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "app/program.hpp"
-#include "console/scripted_terminal.hpp"
 #include "tests/app/recording_children.hpp"
+#include "tests/support/scripted_terminal.hpp"
 
 namespace ondrava::app {
 namespace {
 
-using namespace console::keys;
+using namespace testing::keys;
 namespace fs = std::filesystem;
 
 std::string contents(const fs::path& path) {
@@ -32,7 +32,7 @@ TEST(FileJournal, KeepsEveryResultShown) {
   fs::remove(path);
   {
     console::Console console;
-    console::ScriptedTerminal terminal;
+    testing::ScriptedTerminal terminal;
     testing::RecordingChildren children;
     Program program{console, terminal, children};
     FileJournal journal(path.string());
@@ -46,7 +46,7 @@ TEST(FileJournal, KeepsEveryResultShown) {
     terminal.pressKeys({kEnter, kEscape});
     try {
       program.run();
-    } catch (const console::ScriptExhausted&) {
+    } catch (const testing::ScriptExhausted&) {
     }
   }
   const std::regex expected(

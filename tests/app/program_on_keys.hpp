@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "app/program.hpp"
-#include "console/scripted_terminal.hpp"
 #include "tests/app/recording_children.hpp"
+#include "tests/support/scripted_terminal.hpp"
 
 namespace ondrava::testing {
 
@@ -47,8 +47,8 @@ inline char typedCharacter(std::uint8_t b) {
   return kPlain[b % kPlain.size()];
 }
 
-inline void pressKeysOfByte(console::ScriptedTerminal& terminal, std::uint8_t b) {
-  using namespace console::keys;
+inline void pressKeysOfByte(testing::ScriptedTerminal& terminal, std::uint8_t b) {
+  using namespace testing::keys;
   constexpr std::array<std::string_view, 8> kLines = {"st.txt", "d.txt",   "out.txt",    "1",
                                                       "2",      "0 10 35", "35 10 1000", "45.30"};
   constexpr std::array<console::KeyPress, 13> kKeys = {kDown,  kDown, kDown, kUp,        kEnter,  kEnter, kLeft,
@@ -74,7 +74,7 @@ inline void pressKeysOfByte(console::ScriptedTerminal& terminal, std::uint8_t b)
 
 // One byte's keys, then a pause: a keyboard flush (at the ends of a menu,
 // with a bell) takes only what was typed before it, as on a real terminal.
-inline void pressByte(console::ScriptedTerminal& terminal, std::uint8_t b) {
+inline void pressByte(testing::ScriptedTerminal& terminal, std::uint8_t b) {
   pressKeysOfByte(terminal, b);
   terminal.pause(100);
 }
@@ -91,11 +91,11 @@ struct KeyRun {
 // the program; it then starts anew on the keys that are left, so that
 // every key is used, until the end comes within those last keys.
 inline KeyRun runProgramOnBytes(std::span<const std::uint8_t> bytes) {
-  using namespace console::keys;
+  using namespace testing::keys;
   constexpr std::size_t kEscapes = 12;
   enterScratchFolder();
   console::Console console;
-  console::ScriptedTerminal terminal;
+  testing::ScriptedTerminal terminal;
   RecordingChildren children;
   children.available = {"vi", "/bin/sh"};
   for (const std::uint8_t b : bytes) pressByte(terminal, b);
@@ -115,7 +115,7 @@ inline KeyRun runProgramOnBytes(std::span<const std::uint8_t> bytes) {
     } catch (const ui::ProgramExit& exit) {
       result.exited = true;
       result.status = exit.status;
-    } catch (const console::ScriptExhausted&) {
+    } catch (const testing::ScriptExhausted&) {
       return {false, -1, result.runs};
     }
   } while (terminal.keysLeft() > kEscapes + 1);

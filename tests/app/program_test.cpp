@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "console/colours.hpp"
-#include "console/scripted_terminal.hpp"
 #include "tests/app/recording_children.hpp"
 #include "tests/support/screen_reader.hpp"
+#include "tests/support/scripted_terminal.hpp"
 
 namespace ondrava::app {
 namespace {
 
-using namespace console::keys;
+using namespace testing::keys;
 using console::makeAttribute;
 
 class ProgramTest : public ::testing::Test {
@@ -26,7 +26,7 @@ class ProgramTest : public ::testing::Test {
       program.run();
     } catch (const ui::ProgramExit& exit) {
       return exit.status;
-    } catch (const console::ScriptExhausted&) {
+    } catch (const testing::ScriptExhausted&) {
       return -1;
     }
   }
@@ -34,7 +34,7 @@ class ProgramTest : public ::testing::Test {
   std::uint8_t attribute(int r, int c) const { return console.memory().attribute(4, r, c); }
 
   console::Console console;
-  console::ScriptedTerminal terminal;
+  testing::ScriptedTerminal terminal;
   testing::RecordingChildren children;
   Program program{console, terminal, children};
 };
@@ -100,12 +100,12 @@ TEST_F(ProgramTest, AfterTheCalculatorPanelTheScreenIsAsBefore) {
   terminal.pressKeys({kEscape, kDown, kF6, {0, 'a'}, kEscape});
   EXPECT_EQ(run(), -1);
   console::Console plainConsole;
-  console::ScriptedTerminal plainTerminal;
+  testing::ScriptedTerminal plainTerminal;
   Program plain{plainConsole, plainTerminal, children};
   plainTerminal.pressKeys({kEscape, kDown});
   try {
     plain.run();
-  } catch (const console::ScriptExhausted&) {
+  } catch (const testing::ScriptExhausted&) {
   }
   EXPECT_EQ(console.memory().bytes(), plainConsole.memory().bytes());
 }
@@ -124,12 +124,12 @@ TEST_F(ProgramTest, AfterTheCalculatorTheSubmenuIsAsBefore) {
   terminal.pressKeys({kEscape, kDown, kDown, kEnter, kDown, kF6, {0, '2'}, kEnter, kEscape});
   EXPECT_EQ(run(), -1);
   console::Console plainConsole;
-  console::ScriptedTerminal plainTerminal;
+  testing::ScriptedTerminal plainTerminal;
   Program plain{plainConsole, plainTerminal, children};
   plainTerminal.pressKeys({kEscape, kDown, kDown, kEnter, kDown});
   try {
     plain.run();
-  } catch (const console::ScriptExhausted&) {
+  } catch (const testing::ScriptExhausted&) {
   }
   EXPECT_EQ(console.memory().bytes(), plainConsole.memory().bytes());
   EXPECT_EQ(attribute(4, 2), makeAttribute(15, 1));
@@ -138,7 +138,7 @@ TEST_F(ProgramTest, AfterTheCalculatorTheSubmenuIsAsBefore) {
 TEST_F(ProgramTest, EscapeAndAltQEndTheRunWithTheFarewell) {
   for (const auto lastKey : {kEscape, kAltQ}) {
     console::Console endingConsole;
-    console::ScriptedTerminal endingTerminal;
+    testing::ScriptedTerminal endingTerminal;
     testing::RecordingChildren endingChildren;
     Program ending{endingConsole, endingTerminal, endingChildren};
     endingTerminal.pressKeys({kEscape, kDown, lastKey});
@@ -163,10 +163,10 @@ TEST_F(ProgramTest, EscapeAndAltQEndTheRunWithTheFarewell) {
 TEST_F(ProgramTest, F7AndTheSettingsItemOpenTheSettings) {
   for (const auto& keys : {std::vector<console::KeyPress>{kEscape, kF7}, {kEscape, kDown, kEnter}}) {
     console::Console c;
-    console::ScriptedTerminal t;
+    testing::ScriptedTerminal t;
     Program p{c, t, children};
     for (const auto& key : keys) t.pressKey(key);
-    EXPECT_THROW(p.run(), console::ScriptExhausted);
+    EXPECT_THROW(p.run(), testing::ScriptExhausted);
     EXPECT_NE(testing::screenRow(c, 4, 4).find("═Настройка═"), std::string::npos);
   }
 }

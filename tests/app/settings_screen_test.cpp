@@ -8,11 +8,11 @@
 namespace ondrava::app {
 namespace {
 
-using namespace console::keys;
+using namespace testing::keys;
 using console::makeAttribute;
 using testing::ScreenFixture;
 
-void openUntilTheScriptEnds(ScreenFixture& f) { EXPECT_THROW(showSettings(f.screen), console::ScriptExhausted); }
+void openUntilTheScriptEnds(ScreenFixture& f) { EXPECT_THROW(showSettings(f.screen), testing::ScriptExhausted); }
 
 TEST(SettingsScreen, ShowsTheSevenRowsWithTheFirstValueHighlighted) {
   ScreenFixture f;

@@ -8,7 +8,7 @@
 namespace ondrava::calculator {
 namespace {
 
-using namespace console::keys;
+using namespace testing::keys;
 using console::makeAttribute;
 
 class CalculatorScreenTest : public ::testing::Test {
@@ -20,7 +20,7 @@ class CalculatorScreenTest : public ::testing::Test {
     try {
       runCalculator(f.screen, calculator);
       return true;
-    } catch (const console::ScriptExhausted&) {
+    } catch (const testing::ScriptExhausted&) {
       return false;
     }
   }

@@ -8,10 +8,12 @@
 #include "console/curses_colours.hpp"
 #include "console/curses_glyphs.hpp"
 #include "console/curses_keys.hpp"
-#include "console/scripted_terminal.hpp"
+#include "tests/support/scripted_terminal.hpp"
 
 namespace ondrava::console {
 namespace {
+
+namespace keys = testing::keys;
 
 std::vector<int> bytes(std::string_view text) {
   std::vector<int> units;

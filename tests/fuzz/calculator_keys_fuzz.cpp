@@ -7,12 +7,12 @@
 #include <cstdlib>
 
 #include "calculator/calculator.hpp"
-#include "console/scripted_terminal.hpp"
 #include "tests/fuzz/no_hot_keys.hpp"
+#include "tests/support/scripted_terminal.hpp"
 
 namespace {
 
-using namespace ondrava::console::keys;
+using namespace ondrava::testing::keys;
 
 // The keys the calculator acts on; a byte of 128 or more is typed as it is.
 constexpr ondrava::console::KeyPress kKeys[] = {
@@ -34,7 +34,7 @@ bool finite(const ondrava::calculator::CalculatorState& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ondrava;
   console::Console console;
-  console::ScriptedTerminal terminal;
+  testing::ScriptedTerminal terminal;
   fuzz::NoHotKeys hotKeys;
   const ui::Settings settings{};  // the calculator reads none of them
   ui::Screen screen(console, terminal, hotKeys, settings);
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!finite(calculator.state)) std::abort();
     }
   } catch (const ui::ProgramExit&) {
-  } catch (const console::ScriptExhausted&) {
+  } catch (const testing::ScriptExhausted&) {
     // Esc ended a number entry rather than the calculator.
   }
   if (!finite(calculator.state)) std::abort();

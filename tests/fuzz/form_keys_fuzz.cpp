@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/scripted_terminal.hpp"
 #include "tests/fuzz/no_hot_keys.hpp"
+#include "tests/support/scripted_terminal.hpp"
 #include "text/fixed_text.hpp"
 #include "ui/input_forms.hpp"
 
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace ondrava;
   if (size == 0) return 0;
   console::Console console;
-  console::ScriptedTerminal terminal;
+  testing::ScriptedTerminal terminal;
   fuzz::NoHotKeys hotKeys;
   const ui::Settings settings{};  // the forms read none of them
   ui::Screen screen(console, terminal, hotKeys, settings);
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       terminal.pressKey({0, data[i + 1]});
     }
   }
-  terminal.pressKey(console::keys::kEscape);
+  terminal.pressKey(testing::keys::kEscape);
   const std::string prompt(data[0] % 80, 'p');
   switch (data[0] % 3) {
     case 0: {

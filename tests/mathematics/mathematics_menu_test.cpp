@@ -16,7 +16,7 @@
 namespace ondrava::mathematics {
 namespace {
 
-using namespace console::keys;
+using namespace testing::keys;
 using Rows = std::vector<std::string>;
 
 // The current folder for as long as it lives.

@@ -9,7 +9,7 @@
 
 namespace ondrava::oceanology {
 
-using namespace console::keys;
+using namespace testing::keys;
 
 // The Oceanology menu on the main screen's windows, driven by keys until the
 // script runs out (or the menu is left).

@@ -11,16 +11,16 @@
 #include <fstream>
 
 #include "batch/station_command.hpp"
-#include "console/scripted_terminal.hpp"
 #include "tests/stations/station_fixture.hpp"
 #include "tests/support/screen_fixture.hpp"
+#include "tests/support/scripted_terminal.hpp"
 #include "text/cp866.hpp"
 #include "ui/drawing.hpp"
 
 namespace ondrava::stations {
 namespace {
 
-using namespace console::keys;
+using namespace testing::keys;
 using Rows = std::vector<std::string>;
 namespace fs = std::filesystem;
 
@@ -57,7 +57,7 @@ class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
     }
     try {
       return processStations(screen, mode, session);
-    } catch (const console::ScriptExhausted&) {
+    } catch (const testing::ScriptExhausted&) {
       return std::nullopt;
     }
   }

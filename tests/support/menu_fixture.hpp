@@ -42,8 +42,8 @@ struct MenuFixture : ScreenFixture {
 
   // Down to item `item` of the menu shown, then Enter.
   void choose(int item) {
-    for (int i = 1; i < item; ++i) terminal.pressKey(console::keys::kDown);
-    terminal.pressKey(console::keys::kEnter);
+    for (int i = 1; i < item; ++i) terminal.pressKey(testing::keys::kDown);
+    terminal.pressKey(testing::keys::kEnter);
   }
 
   // True when the menu returned, false when the script ran out.
@@ -51,7 +51,7 @@ struct MenuFixture : ScreenFixture {
     try {
       menu();
       return true;
-    } catch (const console::ScriptExhausted&) {
+    } catch (const testing::ScriptExhausted&) {
       return false;
     }
   }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "console/scripted_terminal.hpp"
 #include "tests/support/screen_reader.hpp"
+#include "tests/support/scripted_terminal.hpp"
 #include "ui/screen.hpp"
 
 namespace ondrava::testing {
@@ -44,7 +44,7 @@ struct ScreenFixture {
   std::string dump() const { return screenDump(console, ui::kProgramPage); }
 
   console::Console console;
-  console::ScriptedTerminal terminal;
+  testing::ScriptedTerminal terminal;
   RecordingHotKeys hotKeys;
   ui::Settings settings = kScenarioSettings;
   ui::Screen screen{console, terminal, hotKeys, settings};

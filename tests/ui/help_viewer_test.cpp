@@ -9,7 +9,7 @@
 namespace ondrava::ui {
 namespace {
 
-using namespace console::keys;
+using namespace testing::keys;
 using testing::ScreenFixture;
 
 std::string topic(std::string_view utf8) { return text::toCp866(utf8); }
@@ -54,7 +54,7 @@ TEST(ShowHelp, AShortTextShowsAllLinesAndIgnoresTheArrows) {
   f.terminal.pressKeys({kDown, kUp, {0, 'x'}});
   // The script runs out while the viewer waits: look at it open.
   EXPECT_THROW(showHelp(f.screen, f.screen.layout.helpWindow, MenuItem(topic("Статистика")).full()),
-               console::ScriptExhausted);
+               testing::ScriptExhausted);
   EXPECT_EQ(f.row(4, 15, 70), "╔" + doubleLines(21) + "Статистика" + doubleLines(23) + "╗");
   EXPECT_EQ(f.row(5, 16, 69), " Программа вычисляет среднее значение М, несмещен-");
   EXPECT_EQ(f.row(15, 16, 69), " P(x) можно считать нормальным.");
@@ -64,7 +64,7 @@ TEST(ShowHelp, AShortTextShowsAllLinesAndIgnoresTheArrows) {
 TEST(ShowHelp, ALongTextScrollsBetweenItsFirstAndLastLine) {
   ScreenFixture f;
   for (int i = 0; i < 12; ++i) f.terminal.pressKey(kDown);  // only 9 can move
-  EXPECT_THROW(showHelp(f.screen, f.screen.layout.helpWindow, topic("ЗВЦ (морские воды)")), console::ScriptExhausted);
+  EXPECT_THROW(showHelp(f.screen, f.screen.layout.helpWindow, topic("ЗВЦ (морские воды)")), testing::ScriptExhausted);
   EXPECT_EQ(f.row(4, 33, 50), "ЗВЦ (морские воды)");
   EXPECT_EQ(f.row(5, 16, 69), "   зонта при условии, что тем-ра перемеш. слоев");
   EXPECT_EQ(f.row(20, 16, 69), " станции.");
@@ -73,7 +73,7 @@ TEST(ShowHelp, ALongTextScrollsBetweenItsFirstAndLastLine) {
   ScreenFixture g;
   for (int i = 0; i < 3; ++i) g.terminal.pressKey(kDown);
   for (int i = 0; i < 5; ++i) g.terminal.pressKey(kUp);
-  EXPECT_THROW(showHelp(g.screen, g.screen.layout.helpWindow, topic("ЗВЦ (морские воды)")), console::ScriptExhausted);
+  EXPECT_THROW(showHelp(g.screen, g.screen.layout.helpWindow, topic("ЗВЦ (морские воды)")), testing::ScriptExhausted);
   EXPECT_EQ(g.row(5, 16, 69), " N  Cодержание");
   EXPECT_EQ(g.row(20, 16, 69), "   осолонение слоя конвекции на величину в ст. 6, [м]");
 }

@@ -14,7 +14,7 @@
 namespace ondrava::ui {
 namespace {
 
-using namespace console::keys;
+using namespace testing::keys;
 using console::KeyPress;
 using testing::ScreenFixture;
 using Keys = std::vector<KeyPress>;
@@ -106,12 +106,12 @@ TEST(LineEditor, ThePromptAndTheCursorWhileTyping) {
   press(f, typed("12") + Keys{kLeft});
   std::array<float, 1> values{};
   int count = 0;
-  EXPECT_THROW(inputNumbers(f.screen, kPrompt + "   ", 1, values, count), console::ScriptExhausted);
+  EXPECT_THROW(inputNumbers(f.screen, kPrompt + "   ", 1, values, count), testing::ScriptExhausted);
   EXPECT_EQ(f.row(23, 2, 79), "P,T,S═►12");
   EXPECT_EQ(f.console.screenCursorColumn(), 10);
   EXPECT_EQ(f.console.cursorShape(), console::kUnderlineCursor);
   f.terminal.pressKey(kInsert);
-  EXPECT_THROW(inputNumbers(f.screen, kPrompt, 1, values, count), console::ScriptExhausted);
+  EXPECT_THROW(inputNumbers(f.screen, kPrompt, 1, values, count), testing::ScriptExhausted);
   EXPECT_EQ(f.console.cursorShape(), console::kBlockCursor);
 }
 
@@ -169,7 +169,7 @@ TEST(InputNumbers, ARefusedLineKeepsThePromptAndEmptiesTheField) {
   press(f, typed("35 10") + Keys{kEnter});
   std::array<float, 3> values{};
   int count = 0;
-  EXPECT_THROW(inputNumbers(f.screen, kPrompt, 3, values, count), console::ScriptExhausted);
+  EXPECT_THROW(inputNumbers(f.screen, kPrompt, 3, values, count), testing::ScriptExhausted);
   EXPECT_EQ(f.row(19, 30, 79), "═════");
   EXPECT_EQ(f.row(20, 30, 79), kError);
   EXPECT_EQ(f.terminal.bells(), 1);
@@ -226,7 +226,7 @@ TEST_F(CalculatorEntryTest, ACommaIsTheDecimalPoint) {
 }
 
 TEST_F(CalculatorEntryTest, TwentyTwoCharactersFillTheEntryLine) {
-  EXPECT_THROW(enter(typed("1234567890123456789012")), console::ScriptExhausted);
+  EXPECT_THROW(enter(typed("1234567890123456789012")), testing::ScriptExhausted);
   EXPECT_EQ(entryRow(), "1234567890123456789012");
 }
 
@@ -237,7 +237,7 @@ TEST_F(CalculatorEntryTest, TheTwentyThirdCharacterEndsTheEntry) {
 }
 
 TEST_F(CalculatorEntryTest, AnInvalidNumberShowsTheMessageOnceAndWaitsForANewKey) {
-  EXPECT_THROW(enter(typed("1..2") + Keys{kEnter, {0, 'x'}}), console::ScriptExhausted);
+  EXPECT_THROW(enter(typed("1..2") + Keys{kEnter, {0, 'x'}}), testing::ScriptExhausted);
   EXPECT_EQ(f.row(20, 30, 79), kError);
   EXPECT_EQ(f.row(18, 30, 79), "");
   EXPECT_EQ(f.terminal.bells(), 1);

@@ -11,9 +11,9 @@
 namespace ondrava::ui {
 namespace {
 
-using console::keys::kDown;
-using console::keys::kUp;
 using testing::ScreenFixture;
+using testing::keys::kDown;
+using testing::keys::kUp;
 
 class MenuTest : public ::testing::Test {
  protected:
@@ -99,7 +99,7 @@ TEST_F(MenuTest, AListLongerThanTheWindowScrolls) {
 
 TEST_F(MenuTest, TheLoopRunsItemsAndHotKeysUntilEscape) {
   make(3, 5);
-  using namespace console::keys;
+  using namespace testing::keys;
   f.terminal.pressKeys({kDown, kEnter, kF4, kF5, kF6, kF7, kF1, {0, 'x'}, kEscape});
   std::vector<int> ran;
   std::vector<int> others;

@@ -9,7 +9,7 @@
 namespace ondrava::units {
 namespace {
 
-using namespace console::keys;
+using namespace testing::keys;
 
 struct UnitsFixture : testing::MenuFixture {
   void open(int group, int item) {

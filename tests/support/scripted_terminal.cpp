@@ -1,8 +1,8 @@
-#include "console/scripted_terminal.hpp"
+#include "tests/support/scripted_terminal.hpp"
 
 #include <algorithm>
 
-namespace ondrava::console {
+namespace ondrava::testing {
 
 void ScriptedTerminal::pressKeys(std::initializer_list<KeyPress> keys) {
   for (const auto& key : keys) pressKey(key);
@@ -50,4 +50,4 @@ void ScriptedTerminal::sleepHundredths(int n) {
   if (n > 0) clockMs_ += n * 10LL;
 }
 
-}  // namespace ondrava::console
+}  // namespace ondrava::testing

@@ -8,7 +8,12 @@
 
 #include "console/terminal.hpp"
 
-namespace ondrava::console {
+namespace ondrava::testing {
+
+using console::Console;
+using console::KeyPress;
+using console::Terminal;
+using console::TimeOfDay;
 
 // Thrown when a test's key script runs out while the program waits for a
 // key: a scenario that forgot its last key fails instead of hanging.
@@ -85,4 +90,4 @@ inline constexpr KeyPress kInsert{82, 0};
 inline constexpr KeyPress kDelete{83, 0};
 }  // namespace keys
 
-}  // namespace ondrava::console
+}  // namespace ondrava::testing

@@ -1,8 +1,8 @@
-#include "console/scripted_terminal.hpp"
+#include "tests/support/scripted_terminal.hpp"
 
 #include <gtest/gtest.h>
 
-namespace ondrava::console {
+namespace ondrava::testing {
 namespace {
 
 TEST(ScriptedTerminal, PausesMoveTheClockAndTimeoutsEndThem) {
@@ -20,4 +20,4 @@ TEST(ScriptedTerminal, PausesMoveTheClockAndTimeoutsEndThem) {
 }
 
 }  // namespace
-}  // namespace ondrava::console
+}  // namespace ondrava::testing
