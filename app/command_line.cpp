@@ -90,7 +90,7 @@ class Arguments {
 UsageError error(std::string message) { return {std::move(message)}; }
 
 // p=NAME,z=NAME,t=NAME,s=NAME into the columns; false for anything else.
-bool castColumns(std::string_view list, stations::CastColumns& columns) {
+bool castColumns(std::string_view list, formats::CastColumns& columns) {
   while (!list.empty()) {
     const std::size_t comma = std::min(list.find(','), list.size());
     const std::string_view item = list.substr(0, comma);
@@ -124,8 +124,8 @@ std::optional<double> degrees(std::string_view text, double largest) {
 }
 
 // Any of --columns, --lat and --lon given.
-bool castChoices(const stations::CastOptions& cast) {
-  const stations::CastColumns& columns = cast.columns;
+bool castChoices(const formats::CastOptions& cast) {
+  const formats::CastColumns& columns = cast.columns;
   return !columns.pressure.empty() || !columns.depth.empty() || !columns.temperature.empty() ||
          !columns.salinity.empty() || cast.latitude || cast.longitude;
 }

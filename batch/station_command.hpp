@@ -22,7 +22,7 @@ struct StationCommand {
   std::optional<formats::InputFormat> format;  // chosen, not recognised
   std::optional<stations::TemperatureScale> scale;
   bool raw = false;
-  stations::CastOptions cast;
+  formats::CastOptions cast;
   std::string input = "-";
   std::string secondFile;  // file II of the paired grids
   std::string output = "-";

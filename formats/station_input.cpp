@@ -22,7 +22,7 @@ StationInput problem(InputProblem kind, std::string message, long line = 0) {
 
 std::optional<InputFormat> recogniseFormat(std::string_view head) {
   if (isNetcdf(head)) return InputFormat::argo;
-  if (stations::looksLikeCast(head)) return InputFormat::csv;
+  if (looksLikeCast(head)) return InputFormat::csv;
   return std::nullopt;
 }
 
@@ -47,9 +47,9 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
       break;
     }
     case InputFormat::csv: {
-      stations::CastOptions options = choices.cast;
+      formats::CastOptions options = choices.cast;
       options.given = choices.given;
-      stations::CastOpening cast = stations::openCastReader(input, options);
+      CastOpening cast = openCastReader(input, options);
       if (!cast.reader) return problem(InputProblem::unreadable, cast.problem, cast.line);
       opened.reader = std::move(cast.reader);
       opened.given = cast.given;

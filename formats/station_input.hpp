@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "stations/cast_reader.hpp"
+#include "formats/cast_reader.hpp"
 #include "stations/station_reader.hpp"
 #include "stations/table_lines.hpp"
 #include "stations/temperature_scale.hpp"
@@ -27,7 +27,7 @@ struct InputChoices {
   std::optional<stations::DepthOrPressure> given;
   std::optional<stations::TemperatureScale> scale;  // unless chosen: ITS-90 for Argo and columns named so
   bool raw = false;                                 // Argo: the raw variables whatever the data mode
-  stations::CastOptions cast;
+  formats::CastOptions cast;
 };
 
 enum class InputProblem {

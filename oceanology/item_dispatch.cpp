@@ -22,7 +22,7 @@ void runOceanologyItem(ui::Screen& screen, const Item& item, stations::StationSe
                  // Station processing runs file after file until one of its
                  // prompts is left with Esc.
                  [&](const StationRun& run) {
-                   while (stations::processStations(screen, run.mode, stationSession) != stations::RunStatus::escaped) {
+                   while (processStations(screen, run.mode, stationSession) != RunStatus::escaped) {
                    }
                  },
              },

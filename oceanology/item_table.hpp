@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "oceanology/process_stations.hpp"
 #include "seawater/density_inversion.hpp"
-#include "stations/process_stations.hpp"
 #include "ui/drawing.hpp"
 #include "ui/message_lines.hpp"
 #include "ui/settings.hpp"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "stations/cast_reader.hpp"
+#include "formats/cast_reader.hpp"
 #include "stations/station_processors.hpp"
 
 namespace {
@@ -17,6 +17,7 @@ struct Discard final : ondrava::stations::LineOutput {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace ondrava::formats;
   using namespace ondrava::stations;
   std::istringstream input(std::string(reinterpret_cast<const char*>(data), size));
   CastOpening opening = openCastReader(input, {});

@@ -1,4 +1,4 @@
-#include "stations/process_stations.hpp"
+#include "oceanology/process_stations.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -23,8 +23,10 @@
 #include "ui/input_forms.hpp"
 #include "ui/keyboard.hpp"
 
-namespace ondrava::stations {
+namespace ondrava::oceanology {
 namespace {
+
+using namespace stations;
 
 using text::ResultLine;
 using ui::FileName;
@@ -279,4 +281,4 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   return finish(screen, endLines(result, session.header, settings.maxLevels));
 }
 
-}  // namespace ondrava::stations
+}  // namespace ondrava::oceanology

@@ -9,7 +9,7 @@
 #include "stations/station_reader.hpp"
 #include "stations/temperature_scale.hpp"
 
-namespace ondrava::stations {
+namespace ondrava::formats {
 
 // The columns of a cast as its header row names them (any case); an empty
 // name leaves the column to be recognised by its common names.
@@ -22,17 +22,17 @@ struct CastColumns {
 
 struct CastOptions {
   CastColumns columns;
-  std::optional<DepthOrPressure> given;  // which of the two a file with both gives
-  std::optional<double> latitude;        // decimal degrees, when no column holds them
+  std::optional<stations::DepthOrPressure> given;  // which of the two a file with both gives
+  std::optional<double> latitude;                  // decimal degrees, when no column holds them
   std::optional<double> longitude;
 };
 
 struct CastOpening {
-  std::unique_ptr<StationReader> reader;  // null when the header row does not do
-  DepthOrPressure given = DepthOrPressure::pressure;
-  std::optional<TemperatureScale> namedScale;  // the scale the temperature column is named for
-  std::string problem;                         // why there is no reader
-  long line = 0;                               // the line of the header row
+  std::unique_ptr<stations::StationReader> reader;  // null when the header row does not do
+  stations::DepthOrPressure given = stations::DepthOrPressure::pressure;
+  std::optional<stations::TemperatureScale> namedScale;  // the scale the temperature column is named for
+  std::string problem;                                   // why there is no reader
+  long line = 0;                                         // the line of the header row
 };
 
 // CSV or tab-separated casts: comment lines (#, //, *) and blank lines,
@@ -47,4 +47,4 @@ CastOpening openCastReader(std::istream& input, const CastOptions& options);
 // two of a pressure or depth, a temperature and a salinity column.
 bool looksLikeCast(std::string_view head);
 
-}  // namespace ondrava::stations
+}  // namespace ondrava::formats

@@ -1,4 +1,4 @@
-#include "stations/cast_reader.hpp"
+#include "formats/cast_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,10 @@
 
 #include "tests/stations/station_fixture.hpp"
 
-namespace ondrava::stations {
+namespace ondrava::formats {
 namespace {
+
+using namespace stations;
 
 std::string castData(const std::string& name) { return readFile(stationData("../casts/" + name)); }
 
@@ -106,4 +108,4 @@ TEST(CastReader, RecognisedByItsHeaderRow) {
 }
 
 }  // namespace
-}  // namespace ondrava::stations
+}  // namespace ondrava::formats

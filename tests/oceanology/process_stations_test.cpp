@@ -1,4 +1,4 @@
-#include "stations/process_stations.hpp"
+#include "oceanology/process_stations.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -17,8 +17,10 @@
 #include "text/cp866.hpp"
 #include "ui/drawing.hpp"
 
-namespace ondrava::stations {
+namespace ondrava::oceanology {
 namespace {
+
+using namespace stations;
 
 using namespace testing::keys;
 using Rows = std::vector<std::string>;
@@ -275,4 +277,4 @@ TEST_F(StationRunTest, TheCommandLineWritesTheSameTable) {
 }
 
 }  // namespace
-}  // namespace ondrava::stations
+}  // namespace ondrava::oceanology

@@ -4,7 +4,7 @@
 #include "stations/station_processor.hpp"
 #include "ui/screen.hpp"
 
-namespace ondrava::stations {
+namespace ondrava::oceanology {
 
 // How a run ended.
 enum class RunStatus { finished, escaped };
@@ -13,6 +13,6 @@ enum class RunStatus { finished, escaped };
 // gives depths or pressures, processes station after station in the given
 // mode in the layout of the settings, and reports each in the results
 // window. The session keeps the header and the answers for the next run.
-RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& session);
+RunStatus processStations(ui::Screen& screen, stations::RunMode mode, stations::StationSession& session);
 
-}  // namespace ondrava::stations
+}  // namespace ondrava::oceanology

@@ -1,4 +1,4 @@
-#include "stations/cast_reader.hpp"
+#include "formats/cast_reader.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,10 @@
 #include "text/line_source.hpp"
 #include "text/number_parse.hpp"
 
-namespace ondrava::stations {
+namespace ondrava::formats {
+
+using namespace stations;
+
 namespace {
 
 enum class Role { none, pressure, depth, temperature, salinity, station, latitude, longitude };
@@ -329,4 +332,4 @@ bool looksLikeCast(std::string_view head) {
   return false;
 }
 
-}  // namespace ondrava::stations
+}  // namespace ondrava::formats
