@@ -18,24 +18,27 @@ using stations::StationLayout;
 // The largest table a command may ask for: 15 columns of a million levels.
 constexpr int kMostLevels = 1'000'000;
 
+// A value of an option by its name on the command line.
+template <typename Value>
 struct Choice {
   std::string_view name;
-  int value;
+  Value value;
 };
 
-constexpr std::array<Choice, 3> kModes = {{{"I", 2}, {"II", 3}, {"convection", 4}}};
-constexpr std::array<Choice, 2> kLapseRates = {{{"bryden", 1}, {"eos", 2}}};
-constexpr std::array<Choice, 3> kSoundSpeeds = {{{"chen-millero", 1}, {"wilson", 2}, {"eos", 3}}};
-constexpr std::array<Choice, 6> kFormats = {{{"layout1", 1},
-                                             {"layout2", 2},
-                                             {"layout3", 3},
-                                             {"layout4", 4},
-                                             {"csv", static_cast<int>(formats::InputFormat::csv)},
-                                             {"argo", static_cast<int>(formats::InputFormat::argo)}}};
+constexpr std::array<Choice<RunMode>, 3> kModes = {
+    {{"I", RunMode::tableI}, {"II", RunMode::tableII}, {"convection", RunMode::winterConvection}}};
+constexpr std::array<Choice<int>, 2> kLapseRates = {{{"bryden", 1}, {"eos", 2}}};
+constexpr std::array<Choice<int>, 3> kSoundSpeeds = {{{"chen-millero", 1}, {"wilson", 2}, {"eos", 3}}};
+constexpr std::array<Choice<formats::InputFormat>, 6> kFormats = {{{"layout1", formats::InputFormat::layout1},
+                                                                   {"layout2", formats::InputFormat::layout2},
+                                                                   {"layout3", formats::InputFormat::layout3},
+                                                                   {"layout4", formats::InputFormat::layout4},
+                                                                   {"csv", formats::InputFormat::csv},
+                                                                   {"argo", formats::InputFormat::argo}}};
 
-template <std::size_t n>
-std::optional<int> choose(const std::array<Choice, n>& choices, std::string_view name) {
-  for (const Choice& choice : choices) {
+template <typename Value, std::size_t n>
+std::optional<Value> choose(const std::array<Choice<Value>, n>& choices, std::string_view name) {
+  for (const Choice<Value>& choice : choices) {
     if (choice.name == name) return choice.value;
   }
   return std::nullopt;
@@ -157,8 +160,8 @@ Message chooseFormat(StationsSaid& said, formats::InputFormat format) {
   batch::StationCommand& command = said.command;
   if (command.format && *command.format != format) return "--layout and --format say different things";
   command.format = format;
-  if (format <= formats::InputFormat::layout4) {
-    command.layout = static_cast<StationLayout>(format);
+  if (const std::optional<StationLayout> layout = formats::layoutOf(format)) {
+    command.layout = *layout;
     said.layoutChosen = true;
   }
   return std::nullopt;
@@ -226,13 +229,13 @@ constexpr StationOption kStationOptions[] = {
      [](StationsSaid& s, std::string_view, Value value) -> Message {
        const auto layout = value ? wholeNumber(*value, 1, 4) : std::nullopt;
        if (!layout) return "--layout takes 1, 2, 3 or 4";
-       return chooseFormat(s, static_cast<formats::InputFormat>(*layout));
+       return chooseFormat(s, formats::inputFormat(stations::stationLayoutNumbered(*layout)));
      }},
     {"--format", "", true,
      [](StationsSaid& s, std::string_view, Value value) -> Message {
        const auto format = value ? choose(kFormats, *value) : std::nullopt;
        if (!format) return "--format takes argo, csv, layout1, layout2, layout3 or layout4";
-       return chooseFormat(s, static_cast<formats::InputFormat>(*format));
+       return chooseFormat(s, *format);
      }},
     {"--its90", "", false,
      [](StationsSaid& s, std::string_view, Value) { return chooseScale(s, stations::TemperatureScale::its90); }},
@@ -268,7 +271,7 @@ Message operand(StationsSaid& said, std::string_view argument) {
   if (!said.mode) {
     const auto value = choose(kModes, argument);
     if (!value) return "unknown mode '" + std::string(argument) + "' (I, II or convection)";
-    said.mode = static_cast<RunMode>(*value);
+    said.mode = *value;
   } else if (!said.input) {
     said.input = std::string(argument);
   } else {
@@ -314,7 +317,7 @@ Message contradiction(const StationsSaid& said) {
 
 Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
   StationsSaid said;
-  said.command.layout = static_cast<StationLayout>(defaults.stationFormat);
+  said.command.layout = stations::stationLayoutNumbered(defaults.stationFormat);
   said.command.lapseRateFormula = defaults.lapseRateFormula;
   said.command.soundSpeedFormula = defaults.soundSpeedFormula;
   said.command.maxLevels = defaults.maxLevels;

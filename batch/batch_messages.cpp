@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "text/line_source.hpp"
+#include "stations/read_problems.hpp"
 
 namespace ondrava::batch {
 namespace {
@@ -51,30 +51,10 @@ std::string BatchMessages::fileProcessed(int stations, long long levels) const {
 
 std::string BatchMessages::readFailure(const std::string& input, const stations::ReadResult& read,
                                        const stations::StationHeader& lastHeader, int maxLevels) const {
-  using stations::ReadProblem;
-  std::string what;
-  switch (read.problem) {
-    case ReadProblem::tooManyLevels:
-      what = russian_ ? "горизонтов больше, чем " + std::to_string(maxLevels)
-                      : "more levels than " + std::to_string(maxLevels) + " (--max-levels)";
-      break;
-    case ReadProblem::lineTooLong:
-      what = russian_ ? "строка длиннее " + std::to_string(text::LineSource::kLongestLine) + " знаков"
-                      : "a line longer than " + std::to_string(text::LineSource::kLongestLine) + " characters";
-      break;
-    case ReadProblem::negativeLevelCount:
-      what = russian_ ? "число горизонтов меньше нуля" : "a negative number of levels";
-      break;
-    case ReadProblem::cutOff:
-      what = russian_ ? "файл кончается внутри станции" : "the file ends inside a station";
-      break;
-    case ReadProblem::secondFileMissing:
-      return russian_ ? "Второй входной файл не открывается." : "The second input file cannot be opened.";
-    case ReadProblem::unreadable:
-    case ReadProblem::none:
-      what = russian_ ? "значение не читается как число" : "a value that does not read as a number";
-      break;
-  }
+  const stations::ReadProblemReason reason = stations::readProblemReason(read.problem, maxLevels);
+  if (reason.of == stations::ReadProblemReason::Of::nothing) return (russian_ ? reason.russian : reason.english) + ".";
+  std::string what = russian_ ? reason.russian : reason.english;
+  if (!russian_ && read.problem == stations::ReadProblem::tooManyLevels) what += " (--max-levels)";
   const std::string station = std::to_string(lastHeader.number);
   const std::string place =
       russian_ ? (read.profile ? ", профиль " : ", строка ") : (read.profile ? " in profile " : " at line ");

@@ -2,20 +2,18 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <optional>
 
 #include "batch/command_input.hpp"
 #include "batch/exit_status.hpp"
 #include "formats/peeked_input.hpp"
+#include "formats/station_run_setup.hpp"
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
-#include "stations/station_run.hpp"
 #include "stations/table_lines.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/same_file.hpp"
@@ -70,9 +68,7 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   }
   formats::PeekedInput input(*source);
   formats::InputChoices choices;
-  // The paired grids are chosen with their second file, never recognised.
-  const auto layout = static_cast<formats::InputFormat>(command.layout);
-  choices.format = grids ? layout : command.format.value_or(formats::recogniseFormat(input.head()).value_or(layout));
+  choices.format = formats::formatToRead(command.layout, command.format, input.head());
   choices.given = command.depthOrPressure;
   choices.scale = command.scale;
   choices.raw = command.raw;
@@ -108,31 +104,21 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
       lines = std::make_unique<stations::FixedWidthLines>(shape, *table, opened.notes);
     }
   }
-  // An Argo file says how many levels a profile holds (often a thousand or
-  // more): its table takes them all.
-  const int maxLevels = std::max(command.maxLevels, opened.levelsPerStation);
-  std::optional<stations::StationTable> levels;
-  try {
-    levels.emplace(maxLevels);
-  } catch (const std::bad_alloc&) {
-    messages << say.outOfMemory() << '\n';
-    return kReadFailure;
-  }
 
-  stations::ProcessingOptions options;
-  // Argo profiles and casts fill their tables as the free form does.
-  options.layout = choices.format <= formats::InputFormat::layout4 ? static_cast<StationLayout>(choices.format)
-                                                                   : StationLayout::freeForm;
-  options.depthOrPressure = opened.given;
-  options.lapseRateFormula = command.lapseRateFormula;
-  options.soundSpeedFormula = command.soundSpeedFormula;
-  stations::GridFileAppender gridFiles;
-  const auto processor = stations::makeStationProcessor(command.mode, options,
-                                                        {lines.get(), &gridFiles, gridInputName(command.secondFile)});
+  formats::StationRunSetup setup;
+  setup.mode = command.mode;
+  setup.options.lapseRateFormula = command.lapseRateFormula;
+  setup.options.soundSpeedFormula = command.soundSpeedFormula;
+  setup.maxLevels = command.maxLevels;
+  setup.lines = lines.get();
+  setup.gridInputName = gridInputName(command.secondFile);
+  std::unique_ptr<stations::StationTable> levels;
   stations::StationSession session;
   MessageProgress progress(say, messages, command.quiet);
-  stations::RunResult result = stations::runStations(*opened.reader, *processor, session, *levels, progress);
-  if (table && !table->close() && result.end != stations::RunEnd::readFailure) {
+  const formats::StationRunOutcome run = formats::runStationInput(opened, setup, levels, session, progress);
+  stations::RunResult result = run.result;
+  if (table && !table->close() && result.end != stations::RunEnd::readFailure &&
+      result.end != stations::RunEnd::outOfMemory) {
     result.end = stations::RunEnd::writeFailure;
   }
   switch (result.end) {
@@ -143,10 +129,13 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
       messages << say.writeFailure(grids ? std::string("grid files") : command.output, table ? table->error() : EIO)
                << '\n';
       return kWriteFailure;
+    case stations::RunEnd::outOfMemory:
+      messages << say.outOfMemory() << '\n';
+      return kReadFailure;
     case stations::RunEnd::readFailure:
       break;
   }
-  messages << say.readFailure(command.input, result.read, session.header, maxLevels) << '\n';
+  messages << say.readFailure(command.input, result.read, session.header, run.tableLevels) << '\n';
   return kReadFailure;
 }
 

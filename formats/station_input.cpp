@@ -20,6 +20,37 @@ StationInput problem(InputProblem kind, std::string message, long line = 0) {
 
 }  // namespace
 
+InputFormat inputFormat(stations::StationLayout layout) {
+  switch (layout) {
+    case stations::StationLayout::freeForm:
+      return InputFormat::layout1;
+    case stations::StationLayout::blocks:
+      return InputFormat::layout2;
+    case stations::StationLayout::pairedGrids:
+      return InputFormat::layout3;
+    case stations::StationLayout::listing:
+      break;
+  }
+  return InputFormat::layout4;
+}
+
+std::optional<stations::StationLayout> layoutOf(InputFormat format) {
+  switch (format) {
+    case InputFormat::layout1:
+      return stations::StationLayout::freeForm;
+    case InputFormat::layout2:
+      return stations::StationLayout::blocks;
+    case InputFormat::layout3:
+      return stations::StationLayout::pairedGrids;
+    case InputFormat::layout4:
+      return stations::StationLayout::listing;
+    case InputFormat::csv:
+    case InputFormat::argo:
+      break;
+  }
+  return std::nullopt;
+}
+
 std::optional<InputFormat> recogniseFormat(std::string_view head) {
   if (isNetcdf(head)) return InputFormat::argo;
   if (looksLikeCast(head)) return InputFormat::csv;
@@ -29,6 +60,7 @@ std::optional<InputFormat> recogniseFormat(std::string_view head) {
 StationInput openStationInput(const InputChoices& choices, std::istream& input,
                               stations::SecondFileOpener openSecondFile) {
   StationInput opened;
+  opened.format = choices.format;
   std::optional<TemperatureScale> scale;
   switch (choices.format) {
     case InputFormat::argo: {
@@ -62,8 +94,7 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
         return problem(InputProblem::choices,
                        "say whether the file gives depths or pressures: --depths or --pressures");
       }
-      const auto layout = static_cast<stations::StationLayout>(choices.format);
-      opened.reader = stations::makeStationReader(layout, input, std::move(openSecondFile));
+      opened.reader = stations::makeStationReader(*layoutOf(choices.format), input, std::move(openSecondFile));
       opened.given = *choices.given;
       scale = TemperatureScale::ipts68;
       break;

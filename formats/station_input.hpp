@@ -14,7 +14,11 @@
 namespace ondrava::formats {
 
 // The kinds of station input: the four layouts, CSV casts, Argo profiles.
-enum class InputFormat { layout1 = 1, layout2, layout3, layout4, csv, argo };
+enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo };
+
+InputFormat inputFormat(stations::StationLayout layout);
+// The layout of a format; nothing for the named formats, CSV and Argo.
+std::optional<stations::StationLayout> layoutOf(InputFormat format);
 
 // The kind the first bytes of a file show: Argo for netCDF, CSV for a
 // header row naming the columns; nothing for the layouts, whose files have
@@ -37,6 +41,7 @@ enum class InputProblem {
 };
 
 struct StationInput {
+  InputFormat format = InputFormat::layout1;
   std::unique_ptr<stations::StationReader> reader;  // its stations reach the processors on IPTS-68
   stations::DepthOrPressure given = stations::DepthOrPressure::depth;
   stations::TableNotes notes;

@@ -10,11 +10,11 @@
 
 #include "formats/peeked_input.hpp"
 #include "formats/station_input.hpp"
+#include "formats/station_run_setup.hpp"
+#include "stations/read_problems.hpp"
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
-#include "stations/station_run.hpp"
 #include "text/cp866.hpp"
-#include "text/line_source.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
 #include "text/same_file.hpp"
@@ -96,52 +96,45 @@ class ScreenProgress final : public RunProgress {
 };
 
 // What the user is told about a failed read.
-ResultLines readFailureLines(const RunResult& result, const StationHeader& header, int maxLevels) {
+ResultLines readFailureLines(const RunResult& result, const StationHeader& header, int tableLevels) {
   ResultLines lines;
   lines.add(text::toCp866("Произошла ошибка при чтении файла."));
-  switch (result.read.problem) {
-    case ReadProblem::tooManyLevels:
-      lines.add(ResultLine()
-                    .text("Станция ")
-                    .i(3, header.number)
-                    .text(": горизонтов больше, чем ")
-                    .integer(maxLevels)
-                    .text("."));
+  const ReadProblemReason reason = readProblemReason(result.read.problem, tableLevels);
+  const char* const place = result.read.profile ? "Профиль " : "Строка ";
+  switch (reason.of) {
+    case ReadProblemReason::Of::station:
+      lines.add(ResultLine().text("Станция ").i(3, header.number).text(": " + reason.russian + "."));
       break;
-    case ReadProblem::lineTooLong:
-      lines.add(ResultLine()
-                    .text("Строка ")
-                    .integer(result.read.line)
-                    .text(" длиннее ")
-                    .integer(static_cast<long long>(text::LineSource::kLongestLine))
-                    .text(" знаков."));
+    case ReadProblemReason::Of::lineItself:
+      lines.add(ResultLine().text(place).integer(result.read.line).text(" " + reason.russian + "."));
       break;
-    case ReadProblem::negativeLevelCount:
-      lines.add(ResultLine().text("Станция ").i(3, header.number).text(": число горизонтов меньше нуля."));
-      break;
-    case ReadProblem::secondFileMissing:
-      lines.add(text::toCp866("Второй входной файл не открывается."));
-      break;
-    default:
+    case ReadProblemReason::Of::line:
       if (result.read.line > 0) {
-        lines.add(ResultLine().text(result.read.profile ? "Профиль " : "Строка ").integer(result.read.line).text("."));
+        lines.add(ResultLine().text(place).integer(result.read.line).text(": " + reason.russian + "."));
+      } else {
+        lines.add(ResultLine().text(reason.russian + "."));
       }
+      break;
+    case ReadProblemReason::Of::nothing:
+      lines.add(ResultLine().text(reason.russian + "."));
       break;
   }
   return lines;
 }
 
 // What the user is told at the end of a run.
-ResultLines endLines(const RunResult& result, const StationHeader& header, int maxLevels) {
+ResultLines endLines(const RunResult& result, const StationHeader& header, int tableLevels) {
   switch (result.end) {
     case RunEnd::finished:
       return ResultLines().add(text::toCp866("Файл обработан."));
     case RunEnd::writeFailure:
       return ResultLines().add(text::toCp866("Произошла ошибка при записи файла."));
+    case RunEnd::outOfMemory:
+      return ResultLines().add(text::toCp866("Не хватает оперативной памяти."));
     case RunEnd::readFailure:
       break;
   }
-  return readFailureLines(result, header, maxLevels);
+  return readFailureLines(result, header, tableLevels);
 }
 
 RunStatus escape(ui::Screen& screen, bool allocated) {
@@ -230,7 +223,7 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
     show(screen, "Не хватает оперативной памяти.", true, true);
     return RunStatus::finished;
   }
-  const auto layout = static_cast<StationLayout>(settings.stationFormat);
+  const StationLayout layout = stationLayoutNumbered(settings.stationFormat);
   const std::optional<InputNames> names = askInputFiles(screen, layout);
   if (!names) return escape(screen, true);
   const std::optional<FileName>& second = names->second;
@@ -239,11 +232,8 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   formats::PeekedInput peeked(inputFile);
   // An Argo file or a cast is read as such; its pressures or depths are its own.
   formats::InputChoices choices;
-  choices.format = static_cast<formats::InputFormat>(layout);
-  if (layout != StationLayout::pairedGrids)
-    choices.format = formats::recogniseFormat(peeked.head()).value_or(choices.format);
-  const bool ownLevels = choices.format == formats::InputFormat::argo || choices.format == formats::InputFormat::csv;
-  if (!ownLevels) {
+  choices.format = formats::formatToRead(layout, std::nullopt, peeked.head());
+  if (!formats::givesItsOwnLevels(choices.format)) {
     const std::variant<DepthOrPressure, RunStatus> given = askDepthOrPressure(screen);
     if (const RunStatus* ended = std::get_if<RunStatus>(&given)) return *ended;
     choices.given = std::get<DepthOrPressure>(given);
@@ -265,20 +255,19 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
     if (!output) return escape(screen, true);
   }
 
-  ProcessingOptions options;
-  options.layout = ownLevels ? StationLayout::freeForm : layout;
-  options.depthOrPressure = session.depthOrPressure;
-  options.lapseRateFormula = settings.lapseRateFormula;
-  options.soundSpeedFormula = settings.soundSpeedFormula;
-  GridFileAppender grids;
   std::optional<FixedWidthLines> lines;
   if (output) lines.emplace(tableShape(mode), *output, opened.notes);
-  const std::unique_ptr<StationProcessor> processor = makeStationProcessor(
-      mode, options, {lines ? &*lines : nullptr, &grids, std::string(second ? second->trimmed() : "")});
+  formats::StationRunSetup setup;
+  setup.mode = mode;
+  setup.options.lapseRateFormula = settings.lapseRateFormula;
+  setup.options.soundSpeedFormula = settings.soundSpeedFormula;
+  setup.maxLevels = settings.maxLevels;
+  setup.lines = lines ? &*lines : nullptr;
+  setup.gridInputName = std::string(second ? second->trimmed() : "");
   ScreenProgress progress(screen);
-  RunResult result = runStations(*opened.reader, *processor, session, *table, progress);
-  if (output && !output->close() && result.end == RunEnd::finished) result.end = RunEnd::writeFailure;
-  return finish(screen, endLines(result, session.header, settings.maxLevels));
+  formats::StationRunOutcome run = formats::runStationInput(opened, setup, table, session, progress);
+  if (output && !output->close() && run.result.end == RunEnd::finished) run.result.end = RunEnd::writeFailure;
+  return finish(screen, endLines(run.result, session.header, run.tableLevels));
 }
 
 }  // namespace ondrava::oceanology

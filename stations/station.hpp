@@ -69,6 +69,9 @@ enum class DepthOrPressure { depth = 1, pressure = 2 };
 // The station file layouts.
 enum class StationLayout { freeForm = 1, blocks = 2, pairedGrids = 3, listing = 4 };
 
+// The layout by the number the settings store for it, 1 to 4.
+constexpr StationLayout stationLayoutNumbered(int number) { return static_cast<StationLayout>(number); }
+
 // The standard levels of the paired grids and of the printed listing.
 inline constexpr std::array<float, 12> kStandardLevels12 = {0, 10, 20, 30, 50, 75, 100, 150, 200, 300, 400, 500};
 inline constexpr std::array<float, 22> kStandardLevels22 = {

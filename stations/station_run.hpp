@@ -17,7 +17,7 @@ class RunProgress {
   virtual void stationWithoutLevels(const StationHeader& header) = 0;
 };
 
-enum class RunEnd { finished, readFailure, writeFailure };
+enum class RunEnd { finished, readFailure, writeFailure, outOfMemory };
 
 struct RunResult {
   RunEnd end = RunEnd::finished;

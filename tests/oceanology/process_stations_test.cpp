@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "batch/station_command.hpp"
+#include "tests/formats/argo_fixture.hpp"
 #include "tests/stations/station_fixture.hpp"
 #include "tests/support/screen_fixture.hpp"
 #include "tests/support/scripted_terminal.hpp"
@@ -197,6 +198,7 @@ TEST_F(StationRunTest, HostileInputFiles) {
   }
   std::ofstream("binary.txt", std::ios::binary) << std::string("1 10 20 1\n0\0 10 \xff\xfe 35\n", 22);
   std::ofstream("huge_header.txt") << "1 10 20 2147483648\n0 10 35\n";
+  std::ofstream("cut_off.txt") << "1 10 20 3\n0 10 35\n";
   struct Case {
     std::vector<std::string> answers;
     Rows last;
@@ -209,7 +211,11 @@ TEST_F(StationRunTest, HostileInputFiles) {
        {"═════", "Произошла ошибка при чтении файла.", "Строка 1 длиннее 4096 знаков.", "═════",
         "Station. MemFree=  0"}},
       {{"binary.txt", "1", "out.txt"},
-       {"═════", "Произошла ошибка при чтении файла.", "Строка 2.", "═════", "Station. MemFree=  0"}},
+       {"═════", "Произошла ошибка при чтении файла.", "Строка 2: значение не читается как число.", "═════",
+        "Station. MemFree=  0"}},
+      {{"cut_off.txt", "1", "out.txt"},
+       {"═════", "Произошла ошибка при чтении файла.", "Строка 2: файл кончается внутри станции.", "═════",
+        "Station. MemFree=  0"}},
       {{"huge_header.txt", "1", "out.txt"},
        {"═════", "Произошла ошибка при чтении файла.", "Станция   1: горизонтов больше, чем 500.", "═════",
         "Station. MemFree=  0"}},
@@ -264,7 +270,7 @@ TEST_F(StationRunTest, TheCommandLineWritesTheSameTable) {
       ASSERT_EQ(run({input, "2", "screen.txt"}), RunStatus::finished);
       batch::StationCommand command;
       command.mode = each;
-      command.layout = static_cast<StationLayout>(format);
+      command.layout = stationLayoutNumbered(format);
       command.depthOrPressure = DepthOrPressure::pressure;
       command.input = input;
       command.output = "batch.txt";
@@ -274,6 +280,23 @@ TEST_F(StationRunTest, TheCommandLineWritesTheSameTable) {
       EXPECT_EQ(readFile("batch.txt"), readFile("screen.txt")) << input << " mode " << static_cast<int>(each);
     }
   }
+}
+
+// An Argo file says how long its profiles are: the table takes them whatever
+// the levels setting, on the screen as on the command line.
+TEST_F(StationRunTest, AnArgoProfileLongerThanTheLevelsSettingFitsItsTable) {
+  std::ofstream("core_r.nc", std::ios::binary) << formats::argoFile("core_r");
+  settings.maxLevels = 2;
+  ASSERT_EQ(run({"core_r.nc", "screen.txt"}), RunStatus::finished);
+  EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
+  batch::StationCommand command;
+  command.input = "core_r.nc";
+  command.output = "batch.txt";
+  command.maxLevels = 2;
+  command.quiet = true;
+  std::ostringstream messages;
+  ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
+  EXPECT_EQ(readFile("batch.txt"), readFile("screen.txt"));
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formats/station_input.hpp"
+#include "stations/station_processor.hpp"
+#include "stations/station_run.hpp"
+#include "stations/table_lines.hpp"
+
+namespace ondrava::formats {
+
+// The format a run reads: the chosen one, else the kind the first bytes
+// show, else the layout. The paired grids come with their second file and
+// are never recognised.
+InputFormat formatToRead(stations::StationLayout layout, std::optional<InputFormat> chosen, std::string_view head);
+
+// Argo profiles and casts say themselves whether they give depths or
+// pressures.
+bool givesItsOwnLevels(InputFormat format);
+
+// What a run does with its opened input.
+struct StationRunSetup {
+  stations::RunMode mode = stations::RunMode::tableI;
+  stations::ProcessingOptions options;    // the formulas; the layout and the levels come from the input
+  int maxLevels = 500;                    // the levels of a station, where the input does not say more
+  stations::TableLines* lines = nullptr;  // null for the paired grids, which write grid files
+  std::string gridInputName;              // file II of the paired grids, code page 866
+};
+
+struct StationRunOutcome {
+  stations::RunResult result;  // its end is outOfMemory when the table could not be had
+  int tableLevels = 0;         // the levels of a station the table held
+};
+
+// Processes the opened input station by station into a table that holds
+// its longest station, reusing `table` when it is large enough.
+StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& setup,
+                                  std::unique_ptr<stations::StationTable>& table, stations::StationSession& session,
+                                  stations::RunProgress& progress);
+
+}  // namespace ondrava::formats

@@ -1,0 +1,29 @@
+#include "stations/read_problems.hpp"
+
+#include "text/line_source.hpp"
+
+namespace ondrava::stations {
+
+ReadProblemReason readProblemReason(ReadProblem problem, int tableLevels) {
+  using Of = ReadProblemReason::Of;
+  const std::string longest = std::to_string(text::LineSource::kLongestLine);
+  switch (problem) {
+    case ReadProblem::tooManyLevels:
+      return {"горизонтов больше, чем " + std::to_string(tableLevels),
+              "more levels than " + std::to_string(tableLevels), Of::station};
+    case ReadProblem::lineTooLong:
+      return {"длиннее " + longest + " знаков", "longer than " + longest + " characters", Of::lineItself};
+    case ReadProblem::negativeLevelCount:
+      return {"число горизонтов меньше нуля", "a negative number of levels", Of::station};
+    case ReadProblem::cutOff:
+      return {"файл кончается внутри станции", "the file ends inside a station"};
+    case ReadProblem::secondFileMissing:
+      return {"Второй входной файл не открывается", "The second input file cannot be opened", Of::nothing};
+    case ReadProblem::unreadable:
+    case ReadProblem::none:
+      break;
+  }
+  return {"значение не читается как число", "a value that does not read as a number"};
+}
+
+}  // namespace ondrava::stations
