@@ -17,6 +17,8 @@
 #include "console/curses_terminal.hpp"
 #include "text/locale_encoding.hpp"
 
+// Outside the screen only lack of memory throws, and std::terminate reports it.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   using namespace ondrava;
   text::useEnvironmentLocale();

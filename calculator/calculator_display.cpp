@@ -9,7 +9,7 @@ namespace {
 consteval ui::MenuItem keypadRow(std::string_view utf8) {
   std::size_t characters = 0;
   for (std::size_t pos = 0; pos < utf8.size(); ++characters) text::decodeUtf8(utf8, pos);
-  if (characters != kKeypadColumns * kKeyWidth) throw "a keypad row is not five labels wide";
+  if (characters != static_cast<std::size_t>(kKeypadColumns) * kKeyWidth) throw "a keypad row is not five labels wide";
   return ui::MenuItem::fromUtf8(utf8);
 }
 

@@ -36,6 +36,7 @@ constexpr auto kBusyFrameInterval = std::chrono::milliseconds(40);
 // lacks the capability.
 std::string capability(const char* name) {
   const char* value = tigetstr(name);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): terminfo's "absent" value
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
   std::string out;
   for (std::string_view rest = value; !rest.empty();) {

@@ -17,6 +17,7 @@ void requireFullScreenTerminal() {
                                          : "no terminal description (terminfo) is installed");
   }
   const char* moveCursor = tigetstr("cup");
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): terminfo's "absent" value
   const bool addressable = moveCursor != nullptr && moveCursor != reinterpret_cast<const char*>(-1);
   del_curterm(cur_term);
   if (addressable) return;

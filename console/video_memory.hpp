@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace ondrava::console {
@@ -14,6 +15,7 @@ class VideoMemory {
   static constexpr int kRows = 25;
   static constexpr int kColumns = 80;
   static constexpr int kPageBytes = 4096;
+  static constexpr std::size_t kBytes = static_cast<std::size_t>(kPages) * kPageBytes;
   static constexpr std::uint8_t kBlankAttribute = 0x07;
 
   VideoMemory();
@@ -34,10 +36,10 @@ class VideoMemory {
     return bytes_[page * kPageBytes + cellOffset(row, column) + 1];
   }
 
-  const std::array<std::uint8_t, kPages * kPageBytes>& bytes() const { return bytes_; }
+  const std::array<std::uint8_t, kBytes>& bytes() const { return bytes_; }
 
  private:
-  std::array<std::uint8_t, kPages * kPageBytes> bytes_{};
+  std::array<std::uint8_t, kBytes> bytes_{};
 };
 
 }  // namespace ondrava::console

@@ -69,6 +69,7 @@ class ArgoReader final : public stations::StationReader {
       Parameter& parameter = parameters_[i];
       const std::string name(kParameters[i]);
       parameter.raw = levelVariable(name, NC_NAT);
+      // NOLINTNEXTLINE(performance-inefficient-string-concatenation): built once, on the way out
       if (parameter.raw < 0) return "no variable " + name + " (" + name + "(N_PROF, N_LEVELS))";
       parameter.rawFill = fillValue(parameter.raw);
       parameter.rawFlags = levelVariable(name + "_QC", NC_CHAR);

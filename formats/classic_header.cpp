@@ -147,7 +147,7 @@ bool variable(HeaderWalk& walk, const Dimensions& dimensions) {
 
 bool classicHeaderFits(std::string_view bytes) {
   if (bytes.size() < 4 || bytes.substr(0, 3) != "CDF") return true;
-  const int version = bytes[3];
+  const int version = static_cast<unsigned char>(bytes[3]);
   if (version != 1 && version != 2 && version != 5) return true;
   HeaderWalk walk(bytes, version);
   if (!walk.count()) return false;  // the number of records

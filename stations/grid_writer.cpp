@@ -50,7 +50,7 @@ bool writeStandardLevelGrid(GridFiles& files, std::string_view inputName, const 
     if (text::isBlank(gridField(lines.first, k)) || text::isBlank(gridField(lines.second, k))) continue;
     const float value = table.at(column, k);
     const std::string cell = gridCell(format, step == GridStep::multiply ? value * operand : value + operand);
-    text.replace(static_cast<std::size_t>(14 + 5 * k), cell.size(), cell);
+    text.replace(14 + 5 * static_cast<std::size_t>(k), cell.size(), cell);
   }
   return files.appendLine(gridFileName(inputName, fileNumber), text);
 }

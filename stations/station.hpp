@@ -79,7 +79,7 @@ inline constexpr std::array<float, 22> kStandardLevels22 = {
 
 // Field k (1-based) of a paired-grid line: columns 15+5k..19+5k.
 inline std::string_view gridField(const StationLine& line, int k) {
-  return line.full().substr(static_cast<std::size_t>(14 + 5 * k), 5);
+  return line.full().substr(14 + 5 * static_cast<std::size_t>(k), 5);
 }
 
 // What survives from one station run to the next: the header (a layout

@@ -137,7 +137,7 @@ void CompiledLineFormat::append(std::string& line, std::span<const double> value
     }
     if (!written) {
       const std::string exact = formatNumberField(descriptor, value, field.scale);
-      std::memcpy(end - descriptor.width, exact.data(), exact.size());
+      exact.copy(end - descriptor.width, exact.size());
     }
   }
 }

@@ -14,7 +14,7 @@
 namespace ondrava::text {
 namespace {
 
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr): iconv's failure value
 
 // The locale name the character type is taken from, as setlocale reads it.
 std::string requestedCharacterType() {
