@@ -29,7 +29,7 @@ int runCommand(const Command& command, const ui::Settings& defaults) {
   }
   if (const auto* stations = std::get_if<batch::StationCommand>(&command)) {
     batch::StationCommand localised = *stations;
-    localised.language = batch::messageLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    localised.language = languageOfEnvironment();
     return batch::runStationCommand(localised, std::cerr);
   }
   if (const auto* data = std::get_if<batch::DataFileCommand>(&command)) {
