@@ -10,10 +10,7 @@ namespace ondrava::seawater {
 
 namespace {
 
-double coriolisMagnitude(float latitude) {
-  float cosineParameter = 0.0f;
-  return std::fabs(static_cast<double>(coriolisParameter(latitude, cosineParameter)));
-}
+double coriolisMagnitude(float latitude) { return std::fabs(static_cast<double>(coriolisParameters(latitude).sine)); }
 
 }  // namespace
 

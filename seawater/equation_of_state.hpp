@@ -10,33 +10,44 @@
 // volumes (v - 0.0009)·10⁶ in 10⁻⁶ m³/kg, bulk moduli in bars.
 namespace ondrava::seawater {
 
+// The one-atmosphere density and the secant bulk modulus of secantBulkModulus.
+struct DensityAndModulus {
+  float surfaceDensity;  // ρ(S,T,0), kg/m³
+  float bulkModulus;     // K(S,T,P), bars
+};
+
 // The one-atmosphere density ρ(S,T,0) and the secant bulk modulus K(S,T,P).
 // A negative salinity is taken through √|S|. At P = 0 exactly, K is the
 // one-atmosphere modulus and the pressure terms are never evaluated.
-// surfaceDensity: out, ρ(S,T,0), kg/m³
-// bulkModulus: out, K(S,T,P), bars
-void secantBulkModulus(float salinity, float temperature, float pressure, float& surfaceDensity, float& bulkModulus);
+DensityAndModulus secantBulkModulus(float salinity, float temperature, float pressure);
 
-// In-situ density ρ(S,T,P), kg/m³. At P = 0 exactly the in-situ values are
-// copies of the surface values.
-// surfaceDensity: out, ρ(S,T,0), kg/m³
-// surfaceSigma: out, σ(S,T,0) = ρ(S,T,0) - 1000, kg/m³
-// sigma: out, σ(S,T,P) = ρ(S,T,P) - 1000, kg/m³
-float density(float salinity, float temperature, float pressure, float& surfaceDensity, float& surfaceSigma,
-              float& sigma);
+// The densities of densityState.
+struct DensityState {
+  float inSituDensity;   // ρ(S,T,P), kg/m³
+  float surfaceDensity;  // ρ(S,T,0), kg/m³
+  float surfaceSigma;    // σ(S,T,0) = ρ(S,T,0) - 1000, kg/m³
+  float sigma;           // σ(S,T,P) = ρ(S,T,P) - 1000, kg/m³
+};
+
+// In-situ density ρ(S,T,P) and the values built with it. At P = 0 exactly
+// the in-situ values are copies of the surface values.
+DensityState densityState(float salinity, float temperature, float pressure);
 
 // In-situ density ρ(S,T,P) alone, kg/m³.
 float density(float salinity, float temperature, float pressure);
 
-// Specific volume v = 1/ρ(S,T,P), m³/kg.
-// surfaceVolume: out, 1/ρ(S,T,0), m³/kg
-// surfaceConventionalVolume: out, the conventional specific volume of 1/ρ(S,T,0)
-// surfaceReferenceAnomaly: out, v - v(35,0,0), m³/kg
-// conventionalVolume: out, the conventional specific volume of v
-// anomaly: out, the specific volume anomaly δ = v - v(35,0,P), m³/kg
-float specificVolume(float salinity, float temperature, float pressure, float& surfaceVolume,
-                     float& surfaceConventionalVolume, float& surfaceReferenceAnomaly, float& conventionalVolume,
-                     float& anomaly);
+// The volumes of specificVolumes.
+struct SpecificVolumes {
+  float specificVolume;             // v = 1/ρ(S,T,P), m³/kg
+  float surfaceVolume;              // 1/ρ(S,T,0), m³/kg
+  float surfaceConventionalVolume;  // the conventional specific volume of 1/ρ(S,T,0), 10⁻⁶ m³/kg
+  float surfaceReferenceAnomaly;    // v - v(35,0,0), m³/kg
+  float conventionalVolume;         // the conventional specific volume of v, 10⁻⁶ m³/kg
+  float anomaly;                    // the specific volume anomaly δ = v - v(35,0,P), m³/kg
+};
+
+// Specific volume v = 1/ρ(S,T,P) and the volumes built with it.
+SpecificVolumes specificVolumes(float salinity, float temperature, float pressure);
 
 // δ = v - v(35,0,P), m³/kg.
 // Argument order: the specific volume, then the pressure.

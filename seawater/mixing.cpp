@@ -9,13 +9,7 @@ namespace ondrava::seawater {
 namespace {
 
 float surfaceSpecificVolume(float salinity, float temperature) {
-  float surfaceVolume = 0.0f;
-  float surfaceConventionalVolume = 0.0f;
-  float surfaceReferenceAnomaly = 0.0f;
-  float conventionalVolume = 0.0f;
-  float anomaly = 0.0f;
-  return specificVolume(salinity, temperature, 0.0f, surfaceVolume, surfaceConventionalVolume, surfaceReferenceAnomaly,
-                        conventionalVolume, anomaly);
+  return specificVolumes(salinity, temperature, 0.0f).specificVolume;
 }
 
 constexpr float kPercentTolerance = 1e-4f;

@@ -16,13 +16,17 @@ float gravity(float pressure, float latitude);
 // Depth, m.
 float depthFromPressure(float pressure, float latitude);
 
-// Pressure, dbar, at a depth, by Newton iteration from 1.01·depth. Stops when
-// a step changes the pressure by no more than the tolerance, when the
-// iteration limit is reached, or at once when a step is not finite, and
-// returns the last iterate.
+// The end of the iteration of pressureFromDepth.
+struct IteratedPressure {
+  float pressure;  // the last iterate, dbar
+  int iterations;  // steps taken, 1 to the limit (1 also for a limit of 0 or below)
+};
+
+// Pressure at a depth, by Newton iteration from 1.01·depth. Stops when a step
+// changes the pressure by no more than the tolerance, when the iteration
+// limit is reached, or at once when a step is not finite.
 // tolerance: largest change of pressure, dbar, in a step that ends the iteration
 // iterationLimit: most steps to take
-// iterations: out, steps taken, 1 to the limit (1 also for a limit of 0 or below)
-float pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit, int& iterations);
+IteratedPressure pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit);
 
 }  // namespace ondrava::seawater

@@ -5,9 +5,13 @@
 // longitude1, longitude2: degrees.minutes, -180..180 or 0..360, either way
 namespace ondrava::seawater {
 
-// The length of one degree of longitude at a latitude, m.
-// latitudeDegreeLength: out, the length of one degree of latitude there, m
-float degreeLengths(float latitude, float& latitudeDegreeLength);
+// The lengths of one degree at a latitude.
+struct DegreeLengths {
+  float ofLongitude;  // one degree of longitude, m
+  float ofLatitude;   // one degree of latitude, m
+};
+
+DegreeLengths degreeLengths(float latitude);
 
 // The distance between two stations, m, in the plane approximation with the
 // degree lengths of their mean latitude. The difference of the longitudes is

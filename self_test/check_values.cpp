@@ -25,89 +25,23 @@ using namespace seawater;
 // Three single-precision steps of a density near 1024-2048 kg/m3.
 constexpr double kDensitySteps = 3 * 1.220703125e-4;
 
-// The outputs of the routines that give several values at once.
+// The iterations with the tolerances and limits of the Oceanology items.
 
-struct Densities {
-  float inSitu, surfaceSigma, sigma;
-};
-
-Densities densities(float s, float t, float p) {
-  Densities d{};
-  float surfaceDensity = 0.0f;
-  d.inSitu = density(s, t, p, surfaceDensity, d.surfaceSigma, d.sigma);
-  return d;
-}
-
-float bulkModulus(float s, float t, float p) {
-  float surfaceDensity = 0.0f;
-  float modulus = 0.0f;
-  secantBulkModulus(s, t, p, surfaceDensity, modulus);
-  return modulus;
-}
-
-struct Volumes {
-  float v, surface, surfaceConventional, surfaceReferenceAnomaly, conventional, anomaly;
-};
-
-Volumes volumes(float s, float t, float p) {
-  Volumes v{};
-  v.v = specificVolume(s, t, p, v.surface, v.surfaceConventional, v.surfaceReferenceAnomaly, v.conventional, v.anomaly);
-  return v;
-}
-
-struct Iterated {
-  float value;
-  int iterations;
-};
-
-Iterated salinityFromDensityOnce() {
-  SalinityFromDensity solver;
-  Iterated r{};
-  r.value = solver.solve(0, 1028.106f, 0, 0.001f, 10, r.iterations);
-  return r;
-}
+IteratedSalinity salinityFromDensityOnce() { return SalinityFromDensity().solve(0, 1028.106f, 0, 0.001f, 10); }
 
 // The second of two identical calls starts from the answer of the first.
 int salinityFromDensityRepeatedIterations() {
   SalinityFromDensity solver;
-  int iterations = 0;
-  solver.solve(0, 1028.106f, 0, 0.001f, 10, iterations);
-  solver.solve(0, 1028.106f, 0, 0.001f, 10, iterations);
-  return iterations;
+  solver.solve(0, 1028.106f, 0, 0.001f, 10);
+  return solver.solve(0, 1028.106f, 0, 0.001f, 10).iterations;
 }
 
-Iterated temperatureFromDensity(float target) {
-  Iterated r{};
-  r.value = seawater::temperatureFromDensity(35, target, 0, 0.001f, 10, r.iterations);
-  return r;
+IteratedTemperature temperatureFromDensity(float target) {
+  return seawater::temperatureFromDensity(35, target, 0, 0.001f, 10);
 }
 
-Iterated pressureFromDepth(float depth, float latitude) {
-  Iterated r{};
-  r.value = seawater::pressureFromDepth(depth, latitude, 0.01f, 10, r.iterations);
-  return r;
-}
-
-float cosineParameter(float latitude) {
-  float cosine = 0.0f;
-  coriolisParameter(latitude, cosine);
-  return cosine;
-}
-
-struct Centrifugal {
-  float total, horizontal, vertical;
-};
-
-Centrifugal centrifugal(float latitude) {
-  Centrifugal c{};
-  c.total = centrifugalAcceleration(latitude, c.horizontal, c.vertical);
-  return c;
-}
-
-float latitudeDegreeLength(float latitude) {
-  float length = 0.0f;
-  degreeLengths(latitude, length);
-  return length;
+IteratedPressure pressureFromDepth(float depth, float latitude) {
+  return seawater::pressureFromDepth(depth, latitude, 0.01f, 10);
 }
 
 struct Mixing {
@@ -126,38 +60,46 @@ Mixing mixTwo(int mode, float share1, float share2) {
 }
 
 // Specific volume in cm³/g, the unit of the EOS-80 table (V·10³ in m³/kg).
-double volumeInCm3PerG(float s, float t, float p) { return 1e3 * static_cast<double>(volumes(s, t, p).v); }
+double volumeInCm3PerG(float s, float t, float p) {
+  return 1e3 * static_cast<double>(specificVolumes(s, t, p).specificVolume);
+}
 
 constexpr CheckValue kCheckValues[] = {
     // Equation of state.
-    {"density, kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(1028.106, 3), []() -> double { return densities(35, 0, 0).inSitu; }},
+    {"density, kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(1028.106, 3),
+     []() -> double { return densityState(35, 0, 0).inSituDensity; }},
     {"sigma(S,T,0), kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(28.106, 3),
-     []() -> double { return densities(35, 0, 0).surfaceSigma; }},
-    {"sigma(S,T,P), kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(28.106, 3), []() -> double { return densities(35, 0, 0).sigma; }},
-    {"density, kg/m3", "S=0, T=0 degC, P=0 dbar", fixed(999.8426, 4), []() -> double { return densities(0, 0, 0).inSitu; }},
-    {"sigma(S,T,P), kg/m3", "S=0, T=0 degC, P=0 dbar", fixed(-0.1574, 4), []() -> double { return densities(0, 0, 0).sigma; }},
+     []() -> double { return densityState(35, 0, 0).surfaceSigma; }},
+    {"sigma(S,T,P), kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(28.106, 3),
+     []() -> double { return densityState(35, 0, 0).sigma; }},
+    {"density, kg/m3", "S=0, T=0 degC, P=0 dbar", fixed(999.8426, 4),
+     []() -> double { return densityState(0, 0, 0).inSituDensity; }},
+    {"sigma(S,T,P), kg/m3", "S=0, T=0 degC, P=0 dbar", fixed(-0.1574, 4),
+     []() -> double { return densityState(0, 0, 0).sigma; }},
     {"density, kg/m3", "S=35, T=25 degC, P=10000 dbar", fixed(1062.538, 3),
-     []() -> double { return densities(35, 25, 10000).inSitu; }},
+     []() -> double { return densityState(35, 25, 10000).inSituDensity; }},
     {"sigma(S,T,0), kg/m3", "S=35, T=25 degC, P=10000 dbar", fixed(23.343, 3),
-     []() -> double { return densities(35, 25, 10000).surfaceSigma; }},
+     []() -> double { return densityState(35, 25, 10000).surfaceSigma; }},
     {"sigma(S,T,P), kg/m3", "S=35, T=25 degC, P=10000 dbar", fixed(62.538, 3),
-     []() -> double { return densities(35, 25, 10000).sigma; }},
+     []() -> double { return densityState(35, 25, 10000).sigma; }},
     {"sigma(S,T,P), kg/m3", "S=40, T=40 degC, P=10000 dbar", fixed(59.820, 3),
-     []() -> double { return densities(40, 40, 10000).sigma; }},
-    {"secant bulk modulus, bar", "S=35, T=0 degC, P=0 dbar", fixed(21582.27, 2), []() -> double { return bulkModulus(35, 0, 0); }},
-    {"secant bulk modulus, bar", "S=0, T=0 degC, P=0 dbar", fixed(19652.21, 2), []() -> double { return bulkModulus(0, 0, 0); }},
+     []() -> double { return densityState(40, 40, 10000).sigma; }},
+    {"secant bulk modulus, bar", "S=35, T=0 degC, P=0 dbar", fixed(21582.27, 2),
+     []() -> double { return secantBulkModulus(35, 0, 0).bulkModulus; }},
+    {"secant bulk modulus, bar", "S=0, T=0 degC, P=0 dbar", fixed(19652.21, 2),
+     []() -> double { return secantBulkModulus(0, 0, 0).bulkModulus; }},
     {"specific volume, m3/kg", "S=35, T=0 degC, P=0 dbar", significant(9.72662e-4, 6),
-     []() -> double { return volumes(35, 0, 0).v; }},
+     []() -> double { return specificVolumes(35, 0, 0).specificVolume; }},
     {"conventional volume, 1e-6 m3/kg", "S=35, T=0 degC, P=0 dbar", fixed(72.662, 3),
-     []() -> double { return volumes(35, 0, 0).conventional; }},
+     []() -> double { return specificVolumes(35, 0, 0).conventionalVolume; }},
     {"conventional volume at P=0", "S=35, T=0 degC, P=0 dbar", fixed(72.662, 3),
-     []() -> double { return volumes(35, 0, 0).surfaceConventional; }},
+     []() -> double { return specificVolumes(35, 0, 0).surfaceConventionalVolume; }},
     {"v - v(35,0,0), m3/kg", "S=35, T=0 degC, P=0 dbar", significant(0, 4).within(1e-10),
-     []() -> double { return volumes(35, 0, 0).surfaceReferenceAnomaly; }},
+     []() -> double { return specificVolumes(35, 0, 0).surfaceReferenceAnomaly; }},
     {"volume anomaly, m3/kg", "S=35, T=0 degC, P=0 dbar", significant(0, 4).within(1e-10),
-     []() -> double { return volumes(35, 0, 0).anomaly; }},
+     []() -> double { return specificVolumes(35, 0, 0).anomaly; }},
     {"volume anomaly, m3/kg", "S=40, T=40 degC, P=10000 dbar", significant(9.813e-6, 4),
-     []() -> double { return volumes(40, 40, 10000).anomaly; }},
+     []() -> double { return specificVolumes(40, 40, 10000).anomaly; }},
     {"conventional volume, 1e-6 m3/kg", "sigma=28.106 kg/m3", fixed(72.66, 2),
      []() -> double { return conventionalVolumeFromSigma(28.106f); }},
     // Published as "about": 72.66 is the rounded inverse of 28.106, whose
@@ -170,15 +112,20 @@ constexpr CheckValue kCheckValues[] = {
     // The EOS-80 table of UNESCO 1983, p. 19: eight and nine digits, more
     // than a single-precision result holds, met within a few of its steps.
     {"density, kg/m3", "S=0, T=5 degC, P=0 dbar", fixed(999.96675, 5), []() -> double { return density(0, 5, 0); }},
-    {"density, kg/m3", "S=0, T=5 degC, P=10000 dbar", fixed(1044.12802, 5), []() -> double { return density(0, 5, 10000); }},
+    {"density, kg/m3", "S=0, T=5 degC, P=10000 dbar", fixed(1044.12802, 5),
+     []() -> double { return density(0, 5, 10000); }},
     {"density, kg/m3", "S=0, T=25 degC, P=0 dbar", fixed(997.04796, 5), []() -> double { return density(0, 25, 0); }},
-    {"density, kg/m3", "S=0, T=25 degC, P=10000 dbar", fixed(1037.90204, 5), []() -> double { return density(0, 25, 10000); }},
+    {"density, kg/m3", "S=0, T=25 degC, P=10000 dbar", fixed(1037.90204, 5),
+     []() -> double { return density(0, 25, 10000); }},
     {"density, kg/m3", "S=35, T=5 degC, P=0 dbar", fixed(1027.67547, 5), []() -> double { return density(35, 5, 0); }},
-    {"density, kg/m3", "S=35, T=5 degC, P=10000 dbar", fixed(1069.48914, 5), []() -> double { return density(35, 5, 10000); }},
-    {"density, kg/m3", "S=35, T=25 degC, P=0 dbar", fixed(1023.34306, 5), []() -> double { return density(35, 25, 0); }},
+    {"density, kg/m3", "S=35, T=5 degC, P=10000 dbar", fixed(1069.48914, 5),
+     []() -> double { return density(35, 5, 10000); }},
+    {"density, kg/m3", "S=35, T=25 degC, P=0 dbar", fixed(1023.34306, 5),
+     []() -> double { return density(35, 25, 0); }},
     {"density, kg/m3", "S=35, T=25 degC, P=10000 dbar", fixed(1062.53817, 5),
      []() -> double { return density(35, 25, 10000); }},
-    {"specific volume, cm3/g", "S=0, T=5 degC, P=0 dbar", fixed(1.000033251, 9), []() -> double { return volumeInCm3PerG(0, 5, 0); }},
+    {"specific volume, cm3/g", "S=0, T=5 degC, P=0 dbar", fixed(1.000033251, 9),
+     []() -> double { return volumeInCm3PerG(0, 5, 0); }},
     {"specific volume, cm3/g", "S=0, T=5 degC, P=10000 dbar", fixed(0.957736964, 9),
      []() -> double { return volumeInCm3PerG(0, 5, 10000); }},
     {"specific volume, cm3/g", "S=0, T=25 degC, P=0 dbar", fixed(1.00296078, 8),
@@ -201,11 +148,11 @@ constexpr CheckValue kCheckValues[] = {
     // check above (9.813e-6) is of that set. A sigma is the single-precision
     // density less 1000, so it carries the density's steps (1.2e-4 each).
     {"sigma(S,T,P), kg/m3", "S=40, T=40 degC, P=10000 dbar", fixed(59.82037, 5).within(kDensitySteps),
-     []() -> double { return densities(40, 40, 10000).sigma; }},
+     []() -> double { return densityState(40, 40, 10000).sigma; }},
     {"specific volume, m3/kg", "S=35, T=0 degC, P=0 dbar", significant(9.7266204e-4, 8),
-     []() -> double { return volumes(35, 0, 0).v; }},
+     []() -> double { return specificVolumes(35, 0, 0).specificVolume; }},
     {"sigma(S,T,0), kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(28.106331, 6).within(kDensitySteps),
-     []() -> double { return densities(35, 0, 0).surfaceSigma; }},
+     []() -> double { return densityState(35, 0, 0).surfaceSigma; }},
     {"density, kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(1028.1063, 4), []() -> double { return density(35, 0, 0); }},
 
     // Derivatives and inverses of the equation of state.
@@ -231,7 +178,8 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return specificVolumeDerivativeP(35, 10, 1000); }},
     {"d(rho)/dT, kg/(m3 degC)", "S=35, T=0 degC, P=0 dbar", fixed(-0.054031, 6),
      []() -> double { return densityDerivativeT(35, 0, 0); }},
-    {"d(rho)/dS, kg/(m3 psu)", "S=35, T=0 degC, P=0 dbar", fixed(0.80751, 5), []() -> double { return densityDerivativeS(35, 0, 0); }},
+    {"d(rho)/dS, kg/(m3 psu)", "S=35, T=0 degC, P=0 dbar", fixed(0.80751, 5),
+     []() -> double { return densityDerivativeS(35, 0, 0); }},
     {"d(rho)/dP, kg/(m3 dbar)", "S=35, T=0 degC, P=0 dbar", fixed(0.0047637, 7),
      []() -> double { return densityDerivativeP(35, 0, 0); }},
     {"d(rho)/dT, kg/(m3 degC)", "S=40, T=40 degC, P=10000 dbar", fixed(-0.44312, 5),
@@ -241,13 +189,13 @@ constexpr CheckValue kCheckValues[] = {
     {"d(rho)/dP, kg/(m3 dbar)", "S=40, T=40 degC, P=10000 dbar", fixed(0.0034697, 7),
      []() -> double { return densityDerivativeP(40, 40, 10000); }},
     {"salinity from density, psu", "T=0 degC, rho=1028.106 kg/m3, P=0", fixed(35, 0),
-     []() -> double { return salinityFromDensityOnce().value; }},
+     []() -> double { return salinityFromDensityOnce().salinity; }},
     {"  its iterations", "tolerance 0.001, limit 10", whole(3),
      []() -> double { return salinityFromDensityOnce().iterations; }},
     {"  iterations of a second call", "the same, from the first answer", whole(1),
      []() -> double { return salinityFromDensityRepeatedIterations(); }},
     {"temperature from density, degC", "S=35, rho=1023.343 kg/m3, P=0", fixed(25, 0),
-     []() -> double { return temperatureFromDensity(1023.343f).value; }},
+     []() -> double { return temperatureFromDensity(1023.343f).temperature; }},
     {"  its iterations", "tolerance 0.001, limit 10", whole(4),
      []() -> double { return temperatureFromDensity(1023.343f).iterations; }},
     {"iterations, unreachable density", "S=35, rho=1030 kg/m3, P=0", whole(10),
@@ -263,26 +211,33 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateEos); }},
     {"heat capacity, J/(kg degC)", "S=40, T=40 degC, P=10000 dbar", fixed(3849.50, 2),
      []() -> double { return heatCapacity(40, 40, 10000); }},
-    {"heat capacity, J/(kg degC)", "S=35, T=0 degC, P=0 dbar", fixed(3986.53, 2), []() -> double { return heatCapacity(35, 0, 0); }},
+    {"heat capacity, J/(kg degC)", "S=35, T=0 degC, P=0 dbar", fixed(3986.53, 2),
+     []() -> double { return heatCapacity(35, 0, 0); }},
     // UNESCO 1983, p. 35: the one-atmosphere part and the whole at 10000 dbar.
     {"heat capacity, J/(kg degC)", "S=40, T=40 degC, P=0 dbar", fixed(3980.051, 3),
      []() -> double { return heatCapacity(40, 40, 0); }},
     // 3849.4993 in single precision, three steps of a float from 3849.500.
     {"heat capacity, J/(kg degC)", "S=40, T=40 degC, P=10000 dbar", fixed(3849.500, 3),
      []() -> double { return heatCapacity(40, 40, 10000); }},
-    {"freezing temperature, degC", "S=40, P=500 dbar", fixed(-2.588567, 6), []() -> double { return freezingTemperature(40, 500); }},
-    {"freezing temperature, degC", "S=35, P=0 dbar", fixed(-1.9223, 4), []() -> double { return freezingTemperature(35, 0); }},
+    {"freezing temperature, degC", "S=40, P=500 dbar", fixed(-2.588567, 6),
+     []() -> double { return freezingTemperature(40, 500); }},
+    {"freezing temperature, degC", "S=35, P=0 dbar", fixed(-1.9223, 4),
+     []() -> double { return freezingTemperature(35, 0); }},
     // The table of UNESCO 1983, p. 30.
-    {"freezing temperature, degC", "S=35, P=0 dbar", fixed(-1.922, 3), []() -> double { return freezingTemperature(35, 0); }},
-    {"max. density temperature, degC", "S=0, P=0 dbar", fixed(3.982, 3), []() -> double { return maxDensityTemperature(0, 0); }},
-    {"max. density temperature, degC", "S=35, P=0 dbar", fixed(-3.8195, 4), []() -> double { return maxDensityTemperature(35, 0); }},
+    {"freezing temperature, degC", "S=35, P=0 dbar", fixed(-1.922, 3),
+     []() -> double { return freezingTemperature(35, 0); }},
+    {"max. density temperature, degC", "S=0, P=0 dbar", fixed(3.982, 3),
+     []() -> double { return maxDensityTemperature(0, 0); }},
+    {"max. density temperature, degC", "S=35, P=0 dbar", fixed(-3.8195, 4),
+     []() -> double { return maxDensityTemperature(35, 0); }},
     {"sound speed (Chen-Millero), m/s", "S=40, T=40 degC, P=10000 dbar", fixed(1731.995, 3),
      []() -> double { return soundSpeedChenMillero(40, 40, 10000); }},
     {"sound speed (Chen-Millero), m/s", "S=35, T=0 degC, P=0 dbar", fixed(1449.139, 3),
      []() -> double { return soundSpeedChenMillero(35, 0, 0); }},
     {"sound speed (Chen-Millero), m/s", "S=35, T=20 degC, P=1000 dbar", fixed(1538.12, 2),
      []() -> double { return soundSpeedChenMillero(35, 20, 1000); }},
-    {"sound speed (Wilson), m/s", "S=35, T=0 degC, P=0 dbar", fixed(1449.14, 2), []() -> double { return soundSpeedWilson(35, 0, 0); }},
+    {"sound speed (Wilson), m/s", "S=35, T=0 degC, P=0 dbar", fixed(1449.14, 2),
+     []() -> double { return soundSpeedWilson(35, 0, 0); }},
     {"sound speed (Wilson), m/s", "S=40, T=40 degC, P=10000 dbar", fixed(1732.22, 2),
      []() -> double { return soundSpeedWilson(40, 40, 10000); }},
     {"sound speed (Wilson), m/s", "S=35, T=20 degC, P=1000 dbar", fixed(1538.01, 2),
@@ -300,17 +255,20 @@ constexpr CheckValue kCheckValues[] = {
     {"gravity, m/s2", "P=0 dbar, lat=45.30", fixed(9.806643, 6), []() -> double { return gravity(0, 45.30f); }},
     {"gravity, m/s2", "P=10000 dbar, lat=45.30", fixed(9.817563, 6), []() -> double { return gravity(10000, 45.30f); }},
     // 9712.6523 in single precision: the gravity it divides by is a float.
-    {"depth, m", "P=10000 dbar, lat=30.00", fixed(9712.653, 3), []() -> double { return depthFromPressure(10000, 30.0f); }},
+    {"depth, m", "P=10000 dbar, lat=30.00", fixed(9712.653, 3),
+     []() -> double { return depthFromPressure(10000, 30.0f); }},
     // The depth table of UNESCO 1983, p. 28.
-    {"depth, m", "P=5000 dbar, lat=45.00", fixed(4902.08, 2), []() -> double { return depthFromPressure(5000, 45.0f); }},
+    {"depth, m", "P=5000 dbar, lat=45.00", fixed(4902.08, 2),
+     []() -> double { return depthFromPressure(5000, 45.0f); }},
     {"pressure, dbar", "Z=9712.653 m, lat=30.00", fixed(10000.0, 1),
-     []() -> double { return pressureFromDepth(9712.653f, 30.0f).value; }},
+     []() -> double { return pressureFromDepth(9712.653f, 30.0f).pressure; }},
     {"  its iterations", "tolerance 0.01 dbar, limit 10", whole(3),
      []() -> double { return pressureFromDepth(9712.653f, 30.0f).iterations; }},
-    {"pressure, dbar", "Z=0 m, lat=30.00", whole(0), []() -> double { return pressureFromDepth(0, 30.0f).value; }},
+    {"pressure, dbar", "Z=0 m, lat=30.00", whole(0), []() -> double { return pressureFromDepth(0, 30.0f).pressure; }},
     {"  its iterations", "tolerance 0.01 dbar, limit 10", whole(1),
      []() -> double { return pressureFromDepth(0, 30.0f).iterations; }},
-    {"pressure, dbar", "Z=1000 m, lat=45.30", fixed(1010.68, 2), []() -> double { return pressureFromDepth(1000, 45.30f).value; }},
+    {"pressure, dbar", "Z=1000 m, lat=45.30", fixed(1010.68, 2),
+     []() -> double { return pressureFromDepth(1000, 45.30f).pressure; }},
     {"  its iterations", "tolerance 0.01 dbar, limit 10", whole(2),
      []() -> double { return pressureFromDepth(1000, 45.30f).iterations; }},
 
@@ -342,27 +300,38 @@ constexpr CheckValue kCheckValues[] = {
 
     // Geophysical and dynamical formulas.
     {"Coriolis parameter, 1/s", "lat=45.00", significant(1.03126e-4, 6),
-     []() -> double { float cosine = 0.0f; return coriolisParameter(45.0f, cosine); }},
-    {"2 Omega cos(lat), 1/s", "lat=45.00", significant(1.03126e-4, 6), []() -> double { return cosineParameter(45.0f); }},
-    {"Rossby parameter, 1/(m s)", "lat=45.00", significant(1.61867e-11, 6), []() -> double { return rossbyParameter(45.0f); }},
+     []() -> double { return coriolisParameters(45.0f).sine; }},
+    {"2 Omega cos(lat), 1/s", "lat=45.00", significant(1.03126e-4, 6),
+     []() -> double { return coriolisParameters(45.0f).cosine; }},
+    {"Rossby parameter, 1/(m s)", "lat=45.00", significant(1.61867e-11, 6),
+     []() -> double { return rossbyParameter(45.0f); }},
     {"inertial period, s", "lat=45.00", fixed(60927, 0), []() -> double { return inertialPeriod(45.0f); }},
-    {"Ekman depth, m", "Av=0.01 m2/s, lat=45.00", fixed(13.926, 3), []() -> double { return ekmanDepth(0.01f, 45.0f); }},
-    {"long-wave speed, m/s", "H=4000 m, lat=45.00", fixed(198.05, 2), []() -> double { return longWaveSpeed(4000, 45.0f); }},
+    {"Ekman depth, m", "Av=0.01 m2/s, lat=45.00", fixed(13.926, 3),
+     []() -> double { return ekmanDepth(0.01f, 45.0f); }},
+    {"long-wave speed, m/s", "H=4000 m, lat=45.00", fixed(198.05, 2),
+     []() -> double { return longWaveSpeed(4000, 45.0f); }},
     {"deformation radius, m", "H=4000 m, lat=45.00", significant(1.9205e6, 5),
      []() -> double { return deformationRadius(4000, 45.0f); }},
-    {"centrifugal acceleration, m/s2", "lat=45.00", fixed(0.023955, 6), []() -> double { return centrifugal(45.0f).total; }},
-    {"  its horizontal component", "lat=45.00", fixed(0.016939, 6), []() -> double { return centrifugal(45.0f).horizontal; }},
-    {"  its vertical component", "lat=45.00", fixed(0.016939, 6), []() -> double { return centrifugal(45.0f).vertical; }},
-    {"centrifugal acceleration, m/s2", "lat=0.00", fixed(0.033878, 6), []() -> double { return centrifugal(0).total; }},
-    {"  its horizontal component", "lat=0.00", whole(0), []() -> double { return centrifugal(0).horizontal; }},
-    {"  its vertical component", "lat=0.00", fixed(0.033878, 6), []() -> double { return centrifugal(0).vertical; }},
-    {"degree of longitude, m", "lat=0.00", fixed(111227, 0), []() -> double { float latitudeLength = 0.0f; return degreeLengths(0, latitudeLength); }},
-    {"degree of latitude, m", "lat=0.00", fixed(110581, 0), []() -> double { return latitudeDegreeLength(0); }},
+    {"centrifugal acceleration, m/s2", "lat=45.00", fixed(0.023955, 6),
+     []() -> double { return centrifugalAcceleration(45.0f).total; }},
+    {"  its horizontal component", "lat=45.00", fixed(0.016939, 6),
+     []() -> double { return centrifugalAcceleration(45.0f).horizontal; }},
+    {"  its vertical component", "lat=45.00", fixed(0.016939, 6),
+     []() -> double { return centrifugalAcceleration(45.0f).vertical; }},
+    {"centrifugal acceleration, m/s2", "lat=0.00", fixed(0.033878, 6),
+     []() -> double { return centrifugalAcceleration(0).total; }},
+    {"  its horizontal component", "lat=0.00", whole(0),
+     []() -> double { return centrifugalAcceleration(0).horizontal; }},
+    {"  its vertical component", "lat=0.00", fixed(0.033878, 6),
+     []() -> double { return centrifugalAcceleration(0).vertical; }},
+    {"degree of longitude, m", "lat=0.00", fixed(111227, 0), []() -> double { return degreeLengths(0).ofLongitude; }},
+    {"degree of latitude, m", "lat=0.00", fixed(110581, 0), []() -> double { return degreeLengths(0).ofLatitude; }},
     {"station distance, m", "45.00 N 30.00 E to 46.00 N 30.00 E", fixed(111152.8, 1),
      []() -> double { return stationDistance(45, 30, 46, 30); }},
     {"station distance, m", "45.00 N 30.00 E to 45.00 N 31.00 E", fixed(78782.3, 1),
      []() -> double { return stationDistance(45, 30, 45, 31); }},
-    {"station distance, m", "0.00 N 0.00 E to 0.00 N 1.00 E", fixed(111227, 0), []() -> double { return stationDistance(0, 0, 0, 1); }},
+    {"station distance, m", "0.00 N 0.00 E to 0.00 N 1.00 E", fixed(111227, 0),
+     []() -> double { return stationDistance(0, 0, 0, 1); }},
     {"thermometer correction TG, degC", "T=10, t=20, Tw=5, Vol=100 degC, K=6300", fixed(-0.26159, 5),
      []() -> double { return thermometerCorrectionTG(10, 20, 5, 100, 6300); }},
     {"thermometer correction TM, degC", "T=10, t=20, Vol=100 degC, K=6300", fixed(-0.18348, 5),
@@ -375,7 +344,8 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return mixTwo(kMixingByPercentage, 50, 50).densityChange; }},
     {"mixing: error code", "T=20, 0 degC; S=35, 35; 50 %, 40 %", whole(kMixingPercentagesNot100),
      []() -> double { return mixTwo(kMixingByPercentage, 50, 40).error; }},
-    {"mixing: error code", "mode 3 (neither volumes nor %)", whole(kMixingUnknownMode), []() -> double { return mixTwo(3, 50, 50).error; }},
+    {"mixing: error code", "mode 3 (neither volumes nor %)", whole(kMixingUnknownMode),
+     []() -> double { return mixTwo(3, 50, 50).error; }},
 };
 
 }  // namespace

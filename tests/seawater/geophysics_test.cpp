@@ -12,36 +12,31 @@ namespace ondrava::seawater {
 namespace {
 
 TEST(Geophysics, CheckValuesAt45) {
-  float cosineParameter = 0.0f;
-  const float f = coriolisParameter(45.0f, cosineParameter);
-  float horizontal = 0.0f;
-  float vertical = 0.0f;
-  const float centrifugal = centrifugalAcceleration(45.0f, horizontal, vertical);
+  const CoriolisParameters coriolis = coriolisParameters(45.0f);
+  const CentrifugalAcceleration centrifugal = centrifugalAcceleration(45.0f);
   expectAllWithin({
-      {"coriolisParameter(45.00)", f, 1.03126e-4, 5e-10},
-      {"2Ω·cos φ at 45.00", cosineParameter, 1.03126e-4, 5e-10},
+      {"coriolisParameter(45.00)", coriolis.sine, 1.03126e-4, 5e-10},
+      {"2Ω·cos φ at 45.00", coriolis.cosine, 1.03126e-4, 5e-10},
       {"rossbyParameter(45.00)", rossbyParameter(45.0f), 1.61867e-11, 5e-17},
       {"inertialPeriod(45.00)", inertialPeriod(45.0f), 60927, 0.5},
       {"ekmanDepth(0.01, 45.00)", ekmanDepth(0.01f, 45.0f), 13.926, 5e-4},
       {"longWaveSpeed(4000, 45.00)", longWaveSpeed(4000, 45.0f), 198.05, 5e-3},
       {"deformationRadius(4000, 45.00)", deformationRadius(4000, 45.0f), 1.9205e6, 50},
-      {"centrifugalAcceleration(45.00)", centrifugal, 0.023955, 5e-7},
-      {"horizontal centrifugal at 45.00", horizontal, 0.016939, 5e-7},
-      {"vertical centrifugal at 45.00", vertical, 0.016939, 5e-7},
+      {"centrifugalAcceleration(45.00)", centrifugal.total, 0.023955, 5e-7},
+      {"horizontal centrifugal at 45.00", centrifugal.horizontal, 0.016939, 5e-7},
+      {"vertical centrifugal at 45.00", centrifugal.vertical, 0.016939, 5e-7},
   });
 }
 
 TEST(Geophysics, OnTheEquator) {
-  float horizontal = 1.0f;
-  float vertical = 0.0f;
-  const float centrifugal = centrifugalAcceleration(0, horizontal, vertical);
-  EXPECT_NEAR(centrifugal, 0.033878f, 5e-7f);
-  EXPECT_EQ(horizontal, 0.0f);
-  EXPECT_EQ(vertical, centrifugal);
+  const CentrifugalAcceleration centrifugal = centrifugalAcceleration(0);
+  EXPECT_NEAR(centrifugal.total, 0.033878f, 5e-7f);
+  EXPECT_EQ(centrifugal.horizontal, 0.0f);
+  EXPECT_EQ(centrifugal.vertical, centrifugal.total);
 
-  float latitudeDegree = 0.0f;
-  EXPECT_NEAR(degreeLengths(0, latitudeDegree), 111227.0f, 0.5f);
-  EXPECT_NEAR(latitudeDegree, 110581.0f, 0.5f);
+  const DegreeLengths lengths = degreeLengths(0);
+  EXPECT_NEAR(lengths.ofLongitude, 111227.0f, 0.5f);
+  EXPECT_NEAR(lengths.ofLatitude, 110581.0f, 0.5f);
 
   // f vanishes: the scales built on it have no finite value, and never trap.
   EXPECT_FALSE(std::isfinite(inertialPeriod(0)));
@@ -51,10 +46,10 @@ TEST(Geophysics, OnTheEquator) {
 
 TEST(Geophysics, SouthernLatitudesGiveTheNorthernScales) {
   for (const float latitude : {10.3f, 45.0f, 72.45f}) {
-    float north = 0.0f;
-    float south = 0.0f;
-    EXPECT_EQ(coriolisParameter(-latitude, south), -coriolisParameter(latitude, north));
-    EXPECT_EQ(south, north);
+    const CoriolisParameters north = coriolisParameters(latitude);
+    const CoriolisParameters south = coriolisParameters(-latitude);
+    EXPECT_EQ(south.sine, -north.sine);
+    EXPECT_EQ(south.cosine, north.cosine);
     EXPECT_EQ(rossbyParameter(-latitude), rossbyParameter(latitude));
     EXPECT_GT(inertialPeriod(-latitude), 0.0f);
     EXPECT_EQ(inertialPeriod(-latitude), inertialPeriod(latitude));

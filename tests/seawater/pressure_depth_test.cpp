@@ -53,25 +53,21 @@ TEST(PressureAndDepth, PressureFromDepthCheckValues) {
       {1000.0f, 45.30f, 1010.68f, 2},
   };
   for (const Case& c : cases) {
-    int iterations = 0;
-    const float p = pressureFromDepth(c.depth, c.latitude, 0.01f, 10, iterations);
-    EXPECT_NEAR(p, c.pressure, 0.005f) << c.depth << " m at " << c.latitude;
-    EXPECT_EQ(iterations, c.iterations) << c.depth << " m at " << c.latitude;
+    const IteratedPressure p = pressureFromDepth(c.depth, c.latitude, 0.01f, 10);
+    EXPECT_NEAR(p.pressure, c.pressure, 0.005f) << c.depth << " m at " << c.latitude;
+    EXPECT_EQ(p.iterations, c.iterations) << c.depth << " m at " << c.latitude;
   }
-  int iterations = 0;
-  EXPECT_EQ(pressureFromDepth(0, 30.0f, 0.01f, 10, iterations), 0.0f);
-  pressureFromDepth(5000, 30.0f, 0.01f, 0, iterations);
-  EXPECT_EQ(iterations, 1);
+  EXPECT_EQ(pressureFromDepth(0, 30.0f, 0.01f, 10).pressure, 0.0f);
+  EXPECT_EQ(pressureFromDepth(5000, 30.0f, 0.01f, 0).iterations, 1);
 }
 
 TEST(PressureAndDepth, PressureFromDepthInvertsDepthFromPressure) {
   std::vector<Reference> table;
   for (const float latitude : {0.0f, 30.0f, 45.30f, 60.0f, 89.59f}) {
     for (const float p : {10.0f, 200.0f, 1000.0f, 2500.0f, 5000.0f, 8000.0f, 11000.0f}) {
-      int iterations = 0;
       const float depth = depthFromPressure(p, latitude);
       table.push_back({call("pressureFromDepth(depthFromPressure)", {p, latitude}),
-                       pressureFromDepth(depth, latitude, 0.01f, 10, iterations), p, 0.01});
+                       pressureFromDepth(depth, latitude, 0.01f, 10).pressure, p, 0.01});
     }
   }
   expectAllWithin(table);
@@ -79,19 +75,16 @@ TEST(PressureAndDepth, PressureFromDepthInvertsDepthFromPressure) {
 
 TEST(PressureAndDepth, SouthernLatitudesMirrorNorthernOnes) {
   for (const float latitude : {12.15f, 45.30f, 71.0f}) {
-    int north = 0;
-    int south = 0;
     EXPECT_EQ(gravity(3000, -latitude), gravity(3000, latitude));
     EXPECT_EQ(depthFromPressure(3000, -latitude), depthFromPressure(3000, latitude));
-    EXPECT_EQ(pressureFromDepth(3000, -latitude, 0.01f, 10, south),
-              pressureFromDepth(3000, latitude, 0.01f, 10, north));
+    EXPECT_EQ(pressureFromDepth(3000, -latitude, 0.01f, 10).pressure,
+              pressureFromDepth(3000, latitude, 0.01f, 10).pressure);
   }
 }
 
 TEST(PressureAndDepth, NegativeDepthsGiveNegativePressures) {
-  int iterations = 0;
   EXPECT_LT(depthFromPressure(-100, 30.0f), 0.0f);
-  EXPECT_NEAR(pressureFromDepth(-100, 30.0f, 0.01f, 10, iterations), -100.6f, 0.5f);
+  EXPECT_NEAR(pressureFromDepth(-100, 30.0f, 0.01f, 10).pressure, -100.6f, 0.5f);
 }
 
 }  // namespace
