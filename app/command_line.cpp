@@ -191,7 +191,11 @@ Message formula(StationsSaid& said, std::string_view name, Value value) {
   const auto chosen = !value ? std::nullopt : lapseRate ? choose(kLapseRates, *value) : choose(kSoundSpeeds, *value);
   if (!chosen)
     return lapseRate ? "--lapse-rate takes bryden or eos" : "--sound-speed takes chen-millero, wilson or eos";
-  (lapseRate ? said.command.lapseRateFormula : said.command.soundSpeedFormula) = *chosen;
+  if (lapseRate) {
+    said.command.lapseRateFormula = seawater::lapseRateFormulaNumbered(*chosen);
+  } else {
+    said.command.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(*chosen);
+  }
   return std::nullopt;
 }
 
@@ -315,8 +319,8 @@ Message contradiction(const StationsSaid& said) {
 Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
   StationsSaid said;
   said.command.layout = static_cast<StationLayout>(defaults.stationFormat);
-  said.command.lapseRateFormula = defaults.lapseRateFormula;
-  said.command.soundSpeedFormula = defaults.soundSpeedFormula;
+  said.command.lapseRateFormula = seawater::lapseRateFormulaNumbered(defaults.lapseRateFormula);
+  said.command.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(defaults.soundSpeedFormula);
   said.command.maxLevels = defaults.maxLevels;
   bool optionsEnded = false;
   while (!arguments.done()) {

@@ -28,8 +28,8 @@ struct StationCommand {
   std::string output = "-";
   bool csv = false;
   bool quiet = false;
-  int lapseRateFormula = 1;
-  int soundSpeedFormula = 1;
+  seawater::LapseRateFormula lapseRateFormula = seawater::LapseRateFormula::bryden;
+  seawater::SoundSpeedFormula soundSpeedFormula = seawater::SoundSpeedFormula::chenMillero;
   int maxLevels = 500;
   Language language = Language::english;
 };

@@ -268,8 +268,8 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   ProcessingOptions options;
   options.layout = ownLevels ? StationLayout::freeForm : layout;
   options.depthOrPressure = session.depthOrPressure;
-  options.lapseRateFormula = settings.lapseRateFormula;
-  options.soundSpeedFormula = settings.soundSpeedFormula;
+  options.lapseRateFormula = seawater::lapseRateFormulaNumbered(settings.lapseRateFormula);
+  options.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(settings.soundSpeedFormula);
   GridFileAppender grids;
   std::optional<FixedWidthLines> lines;
   if (output) lines.emplace(tableShape(mode), *output, opened.notes);

@@ -72,6 +72,12 @@ float potentialTemperature(float salinity, float temperature, float pressure, fl
   return static_cast<float>(t3 + (static_cast<double>(k) - 2.0 * q) / 6.0);
 }
 
-LapseRate lapseRateFormula(int formula) { return formula == 2 ? adiabaticLapseRateEos : adiabaticLapseRateBryden; }
+LapseRateFormula lapseRateFormulaNumbered(int number) {
+  return number == 2 ? LapseRateFormula::equationOfState : LapseRateFormula::bryden;
+}
+
+LapseRate lapseRateFormula(LapseRateFormula formula) {
+  return formula == LapseRateFormula::equationOfState ? adiabaticLapseRateEos : adiabaticLapseRateBryden;
+}
 
 }  // namespace ondrava::seawater

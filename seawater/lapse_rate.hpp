@@ -17,9 +17,15 @@ float adiabaticLapseRateBryden(float salinity, float temperature, float pressure
 // absolute temperature and α = -(1/ρ)·∂ρ/∂T. Needs S ≥ 0.
 float adiabaticLapseRateEos(float salinity, float temperature, float pressure);
 
-// The lapse rate of a formula by its number in the settings: 2 the equation
-// of state, 1 (or any other) Bryden.
-LapseRate lapseRateFormula(int formula);
+// The formulas by their numbers in the settings.
+enum class LapseRateFormula { bryden = 1, equationOfState = 2 };
+
+// The formula of a number in the settings: 2 the equation of state, 1 (or
+// any other) Bryden.
+LapseRateFormula lapseRateFormulaNumbered(int number);
+
+// The routine of a formula.
+LapseRate lapseRateFormula(LapseRateFormula formula);
 
 // Potential temperature θ, °C, at the reference pressure by one fourth-order
 // Runge-Kutta step over the whole interval (Fofonoff 1977), calling the lapse

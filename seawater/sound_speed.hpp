@@ -18,8 +18,14 @@ float soundSpeedWilson(float salinity, float temperature, float pressure);
 // lapse rate of the equation of state. Needs S ≥ 0.
 float soundSpeedEos(float salinity, float temperature, float pressure);
 
-// The sound speed by the formula of this number in the settings: 2 Wilson,
-// 3 the equation of state, 1 (or any other) Chen and Millero.
-float soundSpeed(int formula, float salinity, float temperature, float pressure);
+// The formulas by their numbers in the settings.
+enum class SoundSpeedFormula { chenMillero = 1, wilson = 2, equationOfState = 3 };
+
+// The formula of a number in the settings: 2 Wilson, 3 the equation of
+// state, 1 (or any other) Chen and Millero.
+SoundSpeedFormula soundSpeedFormulaNumbered(int number);
+
+// The sound speed by a formula.
+float soundSpeed(SoundSpeedFormula formula, float salinity, float temperature, float pressure);
 
 }  // namespace ondrava::seawater

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "seawater/freezing_and_maximum_density.hpp"
 #include "seawater/heat_capacity.hpp"
@@ -46,6 +47,31 @@ TEST(Thermodynamics, PotentialTemperatureAtTheReferencePressureIsTheTemperature)
       EXPECT_EQ(potentialTemperature(34.7f, 3.21f, p, p, lapseRate), 3.21f) << p;
     }
   }
+}
+
+// The numbers of the settings, and those out of range, which take the
+// first formula.
+TEST(Thermodynamics, FormulasByTheirNumbers) {
+  const std::pair<int, SoundSpeedFormula> soundSpeeds[] = {
+      {1, SoundSpeedFormula::chenMillero}, {2, SoundSpeedFormula::wilson},      {3, SoundSpeedFormula::equationOfState},
+      {0, SoundSpeedFormula::chenMillero}, {4, SoundSpeedFormula::chenMillero}, {-2, SoundSpeedFormula::chenMillero},
+  };
+  for (const auto& [number, formula] : soundSpeeds) EXPECT_EQ(soundSpeedFormulaNumbered(number), formula) << number;
+  const std::pair<int, LapseRateFormula> lapseRates[] = {
+      {1, LapseRateFormula::bryden},
+      {2, LapseRateFormula::equationOfState},
+      {0, LapseRateFormula::bryden},
+      {3, LapseRateFormula::bryden},
+  };
+  for (const auto& [number, formula] : lapseRates) EXPECT_EQ(lapseRateFormulaNumbered(number), formula) << number;
+}
+
+TEST(Thermodynamics, EachFormulaGivesItsRoutine) {
+  EXPECT_EQ(soundSpeed(SoundSpeedFormula::chenMillero, 35, 20, 1000), soundSpeedChenMillero(35, 20, 1000));
+  EXPECT_EQ(soundSpeed(SoundSpeedFormula::wilson, 35, 20, 1000), soundSpeedWilson(35, 20, 1000));
+  EXPECT_EQ(soundSpeed(SoundSpeedFormula::equationOfState, 35, 20, 1000), soundSpeedEos(35, 20, 1000));
+  EXPECT_EQ(lapseRateFormula(LapseRateFormula::bryden), adiabaticLapseRateBryden);
+  EXPECT_EQ(lapseRateFormula(LapseRateFormula::equationOfState), adiabaticLapseRateEos);
 }
 
 // Integrating down and back up again must come home: the single step is
