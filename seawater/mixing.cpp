@@ -1,6 +1,7 @@
 #include "seawater/mixing.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "seawater/equation_of_state.hpp"
 
@@ -14,18 +15,20 @@ float surfaceSpecificVolume(float salinity, float temperature) {
 
 constexpr float kPercentTolerance = 1e-4f;
 
+constexpr MixingResult failed(MixingStatus status) {
+  return {status, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+}
+
 // Adds to a single-precision sum.
 void accumulate(float& sum, double value) { sum = static_cast<float>(sum + value); }
 
 }  // namespace
 
-void mixingDensification(int mode, int count, const float temperatures[], const float salinities[],
-                         const float shares[], float& volumeChange, float& densityChange, int& error) {
-  error = kMixingDone;
-  if (mode != kMixingByVolume && mode != kMixingByPercentage) {
-    error = kMixingUnknownMode;
-    return;
-  }
+MixingMode mixingModeNumbered(int number) { return static_cast<MixingMode>(number); }
+
+MixingResult mixingDensification(MixingMode mode, int count, const float temperatures[], const float salinities[],
+                                 const float shares[]) {
+  if (mode != MixingMode::byVolume && mode != MixingMode::byPercentage) return failed(MixingStatus::unknownMode);
   float weights = 0.0f;
   float weightedTemperature = 0.0f;
   float weightedSalinity = 0.0f;
@@ -34,7 +37,7 @@ void mixingDensification(int mode, int count, const float temperatures[], const 
     const float volume = surfaceSpecificVolume(salinities[i], temperatures[i]);
     // Volumes become masses; percentages are already weights.
     const double weight =
-        mode == kMixingByVolume ? static_cast<float>(static_cast<double>(shares[i]) / volume) : shares[i];
+        mode == MixingMode::byVolume ? static_cast<float>(static_cast<double>(shares[i]) / volume) : shares[i];
     accumulate(weights, weight);
     accumulate(weightedTemperature, weight * temperatures[i]);
     accumulate(weightedSalinity, weight * salinities[i]);
@@ -42,17 +45,16 @@ void mixingDensification(int mode, int count, const float temperatures[], const 
   }
   // Typed percentages that make 100 in decimal may miss it by a rounding
   // step in single precision, so the sum is compared within a tolerance.
-  if (mode == kMixingByPercentage && std::fabs(weights - 100.0f) > kPercentTolerance * 100.0f) {
-    error = kMixingPercentagesNot100;
-    return;
+  if (mode == MixingMode::byPercentage && std::fabs(weights - 100.0f) > kPercentTolerance * 100.0f) {
+    return failed(MixingStatus::percentagesNot100);
   }
   const double total = weights;
   const float mixedTemperature = static_cast<float>(weightedTemperature / total);
   const float mixedSalinity = static_cast<float>(weightedSalinity / total);
   const double meanVolume = static_cast<float>(weightedVolume / total);
   const double mixedVolume = surfaceSpecificVolume(mixedSalinity, mixedTemperature);
-  volumeChange = static_cast<float>(mixedVolume - meanVolume);
-  densityChange = static_cast<float>(1.0 / mixedVolume - 1.0 / meanVolume);
+  return {MixingStatus::done, static_cast<float>(mixedVolume - meanVolume),
+          static_cast<float>(1.0 / mixedVolume - 1.0 / meanVolume)};
 }
 
 }  // namespace ondrava::seawater

@@ -44,20 +44,16 @@ IteratedPressure pressureFromDepth(float depth, float latitude) {
   return seawater::pressureFromDepth(depth, latitude, 0.01f, 10);
 }
 
-struct Mixing {
-  float volumeChange, densityChange;
-  int error;
-};
-
 // Two masses of T 20 and 0 °C at S 35, in the given mode and shares.
-Mixing mixTwo(int mode, float share1, float share2) {
+MixingResult mixTwo(MixingMode mode, float share1, float share2) {
   const float temperatures[] = {20, 0};
   const float salinities[] = {35, 35};
   const float shares[] = {share1, share2};
-  Mixing m{};
-  mixingDensification(mode, 2, temperatures, salinities, shares, m.volumeChange, m.densityChange, m.error);
-  return m;
+  return mixingDensification(mode, 2, temperatures, salinities, shares);
 }
+
+// A status as its published error code.
+constexpr int errorCode(MixingStatus status) { return static_cast<int>(status); }
 
 // Specific volume in cm³/g, the unit of the EOS-80 table (V·10³ in m³/kg).
 double volumeInCm3PerG(float s, float t, float p) {
@@ -339,13 +335,13 @@ constexpr CheckValue kCheckValues[] = {
     {"thermometer correction TM, degC", "T=10, t=20, Vol=100 degC, K=6100", fixed(-0.18358, 5),
      []() -> double { return thermometerCorrectionTM(10, 20, 100, 6100); }},
     {"mixing: volume change, m3/kg", "T=20, 0 degC; S=35, 35; 50 %, 50 %", significant(-4.94e-7, 3),
-     []() -> double { return mixTwo(kMixingByPercentage, 50, 50).volumeChange; }},
+     []() -> double { return mixTwo(MixingMode::byPercentage, 50, 50).volumeChange; }},
     {"mixing: density change, kg/m3", "T=20, 0 degC; S=35, 35; 50 %, 50 %", fixed(0.520, 3),
-     []() -> double { return mixTwo(kMixingByPercentage, 50, 50).densityChange; }},
-    {"mixing: error code", "T=20, 0 degC; S=35, 35; 50 %, 40 %", whole(kMixingPercentagesNot100),
-     []() -> double { return mixTwo(kMixingByPercentage, 50, 40).error; }},
-    {"mixing: error code", "mode 3 (neither volumes nor %)", whole(kMixingUnknownMode),
-     []() -> double { return mixTwo(3, 50, 50).error; }},
+     []() -> double { return mixTwo(MixingMode::byPercentage, 50, 50).densityChange; }},
+    {"mixing: error code", "T=20, 0 degC; S=35, 35; 50 %, 40 %", whole(errorCode(MixingStatus::percentagesNot100)),
+     []() -> double { return errorCode(mixTwo(MixingMode::byPercentage, 50, 40).status); }},
+    {"mixing: error code", "mode 3 (neither volumes nor %)", whole(errorCode(MixingStatus::unknownMode)),
+     []() -> double { return errorCode(mixTwo(mixingModeNumbered(3), 50, 50).status); }},
 };
 
 }  // namespace
