@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "formats/station_input.hpp"
+#include "seawater/seawater.hpp"
 #include "text/number_parse.hpp"
 
 namespace ondrava::app {

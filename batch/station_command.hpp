@@ -6,6 +6,7 @@
 
 #include "batch/batch_messages.hpp"
 #include "formats/station_input.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/station.hpp"
 #include "stations/station_processor.hpp"
 

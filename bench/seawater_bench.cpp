@@ -6,14 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "seawater/conductivity.hpp"
-#include "seawater/density_derivatives.hpp"
-#include "seawater/density_inversion.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/pressure_depth.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 namespace {

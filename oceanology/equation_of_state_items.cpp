@@ -2,11 +2,7 @@
 
 #include "oceanology/echo_lines.hpp"
 #include "oceanology/item_table.hpp"
-#include "seawater/conductivity.hpp"
-#include "seawater/density_derivatives.hpp"
-#include "seawater/density_inversion.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::oceanology {
 namespace {

@@ -1,9 +1,7 @@
 #include <array>
 
 #include "oceanology/item_table.hpp"
-#include "seawater/dynamical_scales.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 #include "text/result_line.hpp"
 
 namespace ondrava::oceanology {

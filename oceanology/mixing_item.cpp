@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "seawater/mixing.hpp"
+#include "seawater/seawater.hpp"
 #include "text/result_line.hpp"
 #include "ui/drawing.hpp"
 #include "ui/input_forms.hpp"

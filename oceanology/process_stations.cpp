@@ -10,6 +10,7 @@
 
 #include "formats/peeked_input.hpp"
 #include "formats/station_input.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
 #include "stations/station_run.hpp"

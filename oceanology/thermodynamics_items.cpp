@@ -2,10 +2,7 @@
 
 #include "oceanology/echo_lines.hpp"
 #include "oceanology/item_table.hpp"
-#include "seawater/freezing_and_maximum_density.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::oceanology {
 namespace {

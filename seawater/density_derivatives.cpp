@@ -1,9 +1,7 @@
-#include "seawater/density_derivatives.hpp"
-
 #include <cmath>
 
 #include "seawater/eos80_terms.hpp"
-#include "seawater/equation_of_state.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

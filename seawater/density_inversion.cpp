@@ -1,8 +1,5 @@
-#include "seawater/density_inversion.hpp"
-
-#include "seawater/density_derivatives.hpp"
-#include "seawater/equation_of_state.hpp"
 #include "seawater/newton_iteration.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

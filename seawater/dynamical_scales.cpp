@@ -1,10 +1,7 @@
-#include "seawater/dynamical_scales.hpp"
-
 #include <cmath>
 
 #include "seawater/constants.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -1,9 +1,7 @@
-#include "seawater/earth_rotation.hpp"
-
 #include <cmath>
 
 #include "seawater/constants.hpp"
-#include "seawater/latitude.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "seawater/eos80_coefficients.hpp"
-#include "seawater/equation_of_state.hpp"
+#include "seawater/seawater.hpp"
 
 // The pieces of EOS-80 that several routines share. Each takes S^1.5 from its
 // caller, since some callers form it with √|S| and others with √S.

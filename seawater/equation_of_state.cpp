@@ -1,8 +1,7 @@
-#include "seawater/equation_of_state.hpp"
-
 #include <cmath>
 
 #include "seawater/eos80_terms.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -1,9 +1,5 @@
-#include "seawater/lapse_rate.hpp"
-
-#include "seawater/density_derivatives.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/heat_capacity.hpp"
 #include "seawater/polynomial.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -1,9 +1,7 @@
-#include "seawater/mixing.hpp"
-
 #include <cmath>
 #include <limits>
 
-#include "seawater/equation_of_state.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

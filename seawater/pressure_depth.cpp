@@ -1,10 +1,8 @@
-#include "seawater/pressure_depth.hpp"
-
 #include <cmath>
 
-#include "seawater/latitude.hpp"
 #include "seawater/newton_iteration.hpp"
 #include "seawater/polynomial.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -1,11 +1,8 @@
-#include "seawater/sound_speed.hpp"
-
 #include <cmath>
 
-#include "seawater/density_derivatives.hpp"
 #include "seawater/eos80_terms.hpp"
-#include "seawater/lapse_rate.hpp"
 #include "seawater/polynomial.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

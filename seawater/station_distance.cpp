@@ -1,8 +1,6 @@
-#include "seawater/station_distance.hpp"
-
 #include <cmath>
 
-#include "seawater/latitude.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -1,20 +1,6 @@
 #include "self_test/check_values.hpp"
 
-#include "seawater/conductivity.hpp"
-#include "seawater/density_derivatives.hpp"
-#include "seawater/density_inversion.hpp"
-#include "seawater/dynamical_scales.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/freezing_and_maximum_density.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/latitude.hpp"
-#include "seawater/mixing.hpp"
-#include "seawater/pressure_depth.hpp"
-#include "seawater/sound_speed.hpp"
-#include "seawater/station_distance.hpp"
-#include "seawater/thermometer_corrections.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::self_test {
 

@@ -1,6 +1,6 @@
 #include "stations/level_completion.hpp"
 
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 #include "text/line_source.hpp"
 #include "text/number_parse.hpp"
 

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "seawater/lapse_rate.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/station.hpp"
 
 namespace ondrava::stations {

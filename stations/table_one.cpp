@@ -2,10 +2,7 @@
 
 #include <array>
 
-#include "seawater/equation_of_state.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/level_completion.hpp"
 #include "text/format_list.hpp"

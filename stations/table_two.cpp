@@ -4,12 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "seawater/density_derivatives.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/pressure_depth.hpp"
-#include "seawater/profiles.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/profile_levels.hpp"
 #include "text/format_list.hpp"

@@ -1,7 +1,6 @@
 #include "stations/winter_convection.hpp"
 
-#include "seawater/equation_of_state.hpp"
-#include "seawater/freezing_and_maximum_density.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/profile_levels.hpp"
 #include "text/cp866.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/built_in_settings.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::app {
 namespace {

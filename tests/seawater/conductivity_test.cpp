@@ -1,9 +1,8 @@
-#include "seawater/conductivity.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {

@@ -1,10 +1,8 @@
-#include "seawater/density_derivatives.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "seawater/equation_of_state.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {

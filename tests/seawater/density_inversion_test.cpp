@@ -1,8 +1,6 @@
-#include "seawater/density_inversion.hpp"
-
 #include <gtest/gtest.h>
 
-#include "seawater/equation_of_state.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {

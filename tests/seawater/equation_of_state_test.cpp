@@ -1,9 +1,8 @@
-#include "seawater/equation_of_state.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "seawater/dynamical_scales.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/station_distance.hpp"
-#include "seawater/thermometer_corrections.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "seawater/mixing.hpp"
-#include "seawater/profiles.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 namespace {

@@ -1,8 +1,6 @@
-#include "seawater/pressure_depth.hpp"
-
 #include <gtest/gtest.h>
 
-#include "seawater/latitude.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {

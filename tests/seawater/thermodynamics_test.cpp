@@ -3,10 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "seawater/freezing_and_maximum_density.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {

@@ -4,11 +4,7 @@
 
 #include <sstream>
 
-#include "seawater/equation_of_state.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/pressure_depth.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
 #include "tests/stations/station_fixture.hpp"
 #include "text/number_format.hpp"

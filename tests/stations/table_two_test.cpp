@@ -5,11 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "seawater/density_derivatives.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/profile_levels.hpp"
 #include "tests/stations/station_fixture.hpp"
 
