@@ -1,5 +1,9 @@
 #include "self_test/check_values.hpp"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "seawater/seawater.hpp"
 
 namespace ondrava::self_test {
@@ -10,6 +14,16 @@ using namespace seawater;
 
 // Three single-precision steps of a density near 1024-2048 kg/m3.
 constexpr double kDensitySteps = 3 * 1.220703125e-4;
+
+// Some rows are held within less than their digits would allow, mostly to
+// half a unit of the last digit where three steps of a float are more: to
+// what the library has been shown to give, so that a change of a last bit
+// shows. The densities and volumes of the EOS-80 table, in kg/m3 and cm3/g:
+constexpr double kTableDensity = 2.5e-4;
+constexpr double kTableVolume = 2.5e-7;
+// Latitudes, degrees, and gravity, m/s2, within about a step of a float.
+constexpr double kLatitude = 4e-6;
+constexpr double kGravity = 5e-7;
 
 // The iterations with the tolerances and limits of the Oceanology items.
 
@@ -46,15 +60,15 @@ double volumeInCm3PerG(float s, float t, float p) {
   return 1e3 * static_cast<double>(specificVolumes(s, t, p).specificVolume);
 }
 
-constexpr CheckValue kCheckValues[] = {
-    // Equation of state.
+// Equation of state.
+constexpr CheckValue kEquationOfState[] = {
     {"density, kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(1028.106, 3),
      []() -> double { return densityState(35, 0, 0).inSituDensity; }},
     {"sigma(S,T,0), kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(28.106, 3),
      []() -> double { return densityState(35, 0, 0).surfaceSigma; }},
     {"sigma(S,T,P), kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(28.106, 3),
      []() -> double { return densityState(35, 0, 0).sigma; }},
-    {"density, kg/m3", "S=0, T=0 degC, P=0 dbar", fixed(999.8426, 4),
+    {"density, kg/m3", "S=0, T=0 degC, P=0 dbar", fixed(999.8426, 4).within(5e-5),
      []() -> double { return densityState(0, 0, 0).inSituDensity; }},
     {"sigma(S,T,P), kg/m3", "S=0, T=0 degC, P=0 dbar", fixed(-0.1574, 4),
      []() -> double { return densityState(0, 0, 0).sigma; }},
@@ -66,9 +80,9 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return densityState(35, 25, 10000).sigma; }},
     {"sigma(S,T,P), kg/m3", "S=40, T=40 degC, P=10000 dbar", fixed(59.820, 3),
      []() -> double { return densityState(40, 40, 10000).sigma; }},
-    {"secant bulk modulus, bar", "S=35, T=0 degC, P=0 dbar", fixed(21582.27, 2),
+    {"secant bulk modulus, bar", "S=35, T=0 degC, P=0 dbar", fixed(21582.27, 2).within(5e-3),
      []() -> double { return secantBulkModulus(35, 0, 0).bulkModulus; }},
-    {"secant bulk modulus, bar", "S=0, T=0 degC, P=0 dbar", fixed(19652.21, 2),
+    {"secant bulk modulus, bar", "S=0, T=0 degC, P=0 dbar", fixed(19652.21, 2).within(5e-3),
      []() -> double { return secantBulkModulus(0, 0, 0).bulkModulus; }},
     {"specific volume, m3/kg", "S=35, T=0 degC, P=0 dbar", significant(9.72662e-4, 6),
      []() -> double { return specificVolumes(35, 0, 0).specificVolume; }},
@@ -94,23 +108,24 @@ constexpr CheckValue kCheckValues[] = {
     // The EOS-80 table of UNESCO 1983, p. 19: eight and nine digits, more
     // than a single-precision result holds, met within a few of its steps.
     {"density, kg/m3", "S=0, T=5 degC, P=0 dbar", fixed(999.96675, 5), []() -> double { return density(0, 5, 0); }},
-    {"density, kg/m3", "S=0, T=5 degC, P=10000 dbar", fixed(1044.12802, 5),
+    {"density, kg/m3", "S=0, T=5 degC, P=10000 dbar", fixed(1044.12802, 5).within(kTableDensity),
      []() -> double { return density(0, 5, 10000); }},
     {"density, kg/m3", "S=0, T=25 degC, P=0 dbar", fixed(997.04796, 5), []() -> double { return density(0, 25, 0); }},
-    {"density, kg/m3", "S=0, T=25 degC, P=10000 dbar", fixed(1037.90204, 5),
+    {"density, kg/m3", "S=0, T=25 degC, P=10000 dbar", fixed(1037.90204, 5).within(kTableDensity),
      []() -> double { return density(0, 25, 10000); }},
-    {"density, kg/m3", "S=35, T=5 degC, P=0 dbar", fixed(1027.67547, 5), []() -> double { return density(35, 5, 0); }},
-    {"density, kg/m3", "S=35, T=5 degC, P=10000 dbar", fixed(1069.48914, 5),
+    {"density, kg/m3", "S=35, T=5 degC, P=0 dbar", fixed(1027.67547, 5).within(kTableDensity),
+     []() -> double { return density(35, 5, 0); }},
+    {"density, kg/m3", "S=35, T=5 degC, P=10000 dbar", fixed(1069.48914, 5).within(kTableDensity),
      []() -> double { return density(35, 5, 10000); }},
     {"density, kg/m3", "S=35, T=25 degC, P=0 dbar", fixed(1023.34306, 5),
      []() -> double { return density(35, 25, 0); }},
-    {"density, kg/m3", "S=35, T=25 degC, P=10000 dbar", fixed(1062.53817, 5),
+    {"density, kg/m3", "S=35, T=25 degC, P=10000 dbar", fixed(1062.53817, 5).within(kTableDensity),
      []() -> double { return density(35, 25, 10000); }},
-    {"specific volume, cm3/g", "S=0, T=5 degC, P=0 dbar", fixed(1.000033251, 9),
+    {"specific volume, cm3/g", "S=0, T=5 degC, P=0 dbar", fixed(1.000033251, 9).within(kTableVolume),
      []() -> double { return volumeInCm3PerG(0, 5, 0); }},
     {"specific volume, cm3/g", "S=0, T=5 degC, P=10000 dbar", fixed(0.957736964, 9),
      []() -> double { return volumeInCm3PerG(0, 5, 10000); }},
-    {"specific volume, cm3/g", "S=0, T=25 degC, P=0 dbar", fixed(1.00296078, 8),
+    {"specific volume, cm3/g", "S=0, T=25 degC, P=0 dbar", fixed(1.00296078, 8).within(kTableVolume),
      []() -> double { return volumeInCm3PerG(0, 25, 0); }},
     {"specific volume, cm3/g", "S=0, T=25 degC, P=10000 dbar", fixed(0.963482064, 9),
      []() -> double { return volumeInCm3PerG(0, 25, 10000); }},
@@ -136,8 +151,10 @@ constexpr CheckValue kCheckValues[] = {
     {"sigma(S,T,0), kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(28.106331, 6).within(kDensitySteps),
      []() -> double { return densityState(35, 0, 0).surfaceSigma; }},
     {"density, kg/m3", "S=35, T=0 degC, P=0 dbar", fixed(1028.1063, 4), []() -> double { return density(35, 0, 0); }},
+};
 
-    // Derivatives and inverses of the equation of state.
+// Derivatives of the equation of state.
+constexpr CheckValue kDensityDerivatives[] = {
     {"d(rho)/dT, kg/(m3 degC)", "S=35, T=10 degC, P=1000 dbar", fixed(-0.19021, 5),
      []() -> double { return densityDerivativeT(35, 10, 1000); }},
     {"d(rho)/dS, kg/(m3 psu)", "S=35, T=10 degC, P=1000 dbar", fixed(0.77440, 5),
@@ -170,6 +187,10 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return densityDerivativeS(40, 40, 10000); }},
     {"d(rho)/dP, kg/(m3 dbar)", "S=40, T=40 degC, P=10000 dbar", fixed(0.0034697, 7),
      []() -> double { return densityDerivativeP(40, 40, 10000); }},
+};
+
+// Inverses of the equation of state.
+constexpr CheckValue kDensityInversion[] = {
     {"salinity from density, psu", "T=0 degC, rho=1028.106 kg/m3, P=0", fixed(35, 0),
      []() -> double { return salinityFromDensityOnce().salinity; }},
     {"  its iterations", "tolerance 0.001, limit 10", whole(3),
@@ -182,12 +203,15 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return temperatureFromDensity(1023.343f).iterations; }},
     {"iterations, unreachable density", "S=35, rho=1030 kg/m3, P=0", whole(10),
      []() -> double { return temperatureFromDensity(1030).iterations; }},
-    // Thermodynamics.
-    {"lapse rate (Bryden), degC/dbar", "S=40, T=40 degC, P=10000 dbar", significant(3.255976e-4, 7),
+};
+
+// Thermodynamics.
+constexpr CheckValue kThermodynamics[] = {
+    {"lapse rate (Bryden), degC/dbar", "S=40, T=40 degC, P=10000 dbar", significant(3.255976e-4, 7).within(5e-11),
      []() -> double { return adiabaticLapseRateBryden(40, 40, 10000); }},
     {"lapse rate (EOS-80), degC/dbar", "S=40, T=40 degC, P=10000 dbar", significant(3.209e-4, 4),
      []() -> double { return adiabaticLapseRateEos(40, 40, 10000); }},
-    {"potential temperature (Bryden)", "S=40, T=40 degC, P=10000, Pr=0 dbar", fixed(36.89073, 5),
+    {"potential temperature (Bryden)", "S=40, T=40 degC, P=10000, Pr=0 dbar", fixed(36.89073, 5).within(5e-6),
      []() -> double { return potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateBryden); }},
     {"potential temperature (EOS-80)", "S=40, T=40 degC, P=10000, Pr=0 dbar", fixed(36.9186, 4),
      []() -> double { return potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateEos); }},
@@ -218,7 +242,7 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return soundSpeedChenMillero(35, 0, 0); }},
     {"sound speed (Chen-Millero), m/s", "S=35, T=20 degC, P=1000 dbar", fixed(1538.12, 2),
      []() -> double { return soundSpeedChenMillero(35, 20, 1000); }},
-    {"sound speed (Wilson), m/s", "S=35, T=0 degC, P=0 dbar", fixed(1449.14, 2),
+    {"sound speed (Wilson), m/s", "S=35, T=0 degC, P=0 dbar", fixed(1449.14, 2).within(1e-4),
      []() -> double { return soundSpeedWilson(35, 0, 0); }},
     {"sound speed (Wilson), m/s", "S=40, T=40 degC, P=10000 dbar", fixed(1732.22, 2),
      []() -> double { return soundSpeedWilson(40, 40, 10000); }},
@@ -226,23 +250,33 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return soundSpeedWilson(35, 20, 1000); }},
     {"sound speed (EOS-80), m/s", "S=35, T=20 degC, P=1000 dbar", fixed(1538.03, 2),
      []() -> double { return soundSpeedEos(35, 20, 1000); }},
+};
 
-    // Latitude, gravity, pressure and depth; latitudes in degrees.minutes.
-    {"latitude, degrees", "45.30 deg.min", fixed(45.5, 1), []() -> double { return degreesFromDegMin(45.30f); }},
-    {"latitude, degrees", "-45.30 deg.min", fixed(-45.5, 1), []() -> double { return degreesFromDegMin(-45.30f); }},
-    {"latitude, deg.min", "45.5 degrees", fixed(45.3, 1), []() -> double { return degMinFromDegrees(45.5f); }},
-    {"latitude, degrees", "45.75 deg.min", fixed(46.25, 2), []() -> double { return degreesFromDegMin(45.75f); }},
-    {"gravity, m/s2", "P=0 dbar, lat=0.00", fixed(9.780318, 6), []() -> double { return gravity(0, 0); }},
-    {"gravity, m/s2", "P=0 dbar, lat=90.00", fixed(9.832177, 6), []() -> double { return gravity(0, 90.0f); }},
-    {"gravity, m/s2", "P=0 dbar, lat=45.30", fixed(9.806643, 6), []() -> double { return gravity(0, 45.30f); }},
-    {"gravity, m/s2", "P=10000 dbar, lat=45.30", fixed(9.817563, 6), []() -> double { return gravity(10000, 45.30f); }},
+// Latitude, gravity, pressure and depth; latitudes in degrees.minutes.
+constexpr CheckValue kPressureAndDepth[] = {
+    {"latitude, degrees", "45.30 deg.min", fixed(45.5, 1).within(kLatitude),
+     []() -> double { return degreesFromDegMin(45.30f); }},
+    {"latitude, degrees", "-45.30 deg.min", fixed(-45.5, 1).within(kLatitude),
+     []() -> double { return degreesFromDegMin(-45.30f); }},
+    {"latitude, deg.min", "45.5 degrees", fixed(45.3, 1).within(kLatitude),
+     []() -> double { return degMinFromDegrees(45.5f); }},
+    {"latitude, degrees", "45.75 deg.min", fixed(46.25, 2).within(kLatitude),
+     []() -> double { return degreesFromDegMin(45.75f); }},
+    {"gravity, m/s2", "P=0 dbar, lat=0.00", fixed(9.780318, 6).within(kGravity),
+     []() -> double { return gravity(0, 0); }},
+    {"gravity, m/s2", "P=0 dbar, lat=90.00", fixed(9.832177, 6).within(kGravity),
+     []() -> double { return gravity(0, 90.0f); }},
+    {"gravity, m/s2", "P=0 dbar, lat=45.30", fixed(9.806643, 6).within(kGravity),
+     []() -> double { return gravity(0, 45.30f); }},
+    {"gravity, m/s2", "P=10000 dbar, lat=45.30", fixed(9.817563, 6).within(kGravity),
+     []() -> double { return gravity(10000, 45.30f); }},
     // 9712.6523 in single precision: the gravity it divides by is a float.
-    {"depth, m", "P=10000 dbar, lat=30.00", fixed(9712.653, 3),
+    {"depth, m", "P=10000 dbar, lat=30.00", fixed(9712.653, 3).within(1e-3),
      []() -> double { return depthFromPressure(10000, 30.0f); }},
     // The depth table of UNESCO 1983, p. 28.
     {"depth, m", "P=5000 dbar, lat=45.00", fixed(4902.08, 2),
      []() -> double { return depthFromPressure(5000, 45.0f); }},
-    {"pressure, dbar", "Z=9712.653 m, lat=30.00", fixed(10000.0, 1),
+    {"pressure, dbar", "Z=9712.653 m, lat=30.00", fixed(10000.0, 1).within(0.005),
      []() -> double { return pressureFromDepth(9712.653f, 30.0f).pressure; }},
     {"  its iterations", "tolerance 0.01 dbar, limit 10", whole(3),
      []() -> double { return pressureFromDepth(9712.653f, 30.0f).iterations; }},
@@ -253,8 +287,10 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return pressureFromDepth(1000, 45.30f).pressure; }},
     {"  its iterations", "tolerance 0.01 dbar, limit 10", whole(2),
      []() -> double { return pressureFromDepth(1000, 45.30f).iterations; }},
+};
 
-    // Practical salinity from the conductivity ratio R.
+// Practical salinity from the conductivity ratio R.
+constexpr CheckValue kConductivity[] = {
     {"salinity from conductivity, psu", "R=1, T=15 degC, P=0 dbar", fixed(35.000, 3),
      []() -> double { return salinityFromConductivity(1, 15, 0); }},
     {"salinity from conductivity, psu", "R=1.888091, T=40 degC, P=10000 dbar", fixed(40.0000, 4),
@@ -273,14 +309,16 @@ constexpr CheckValue kCheckValues[] = {
     // out, as their sixth decimal is beyond single precision.
     {"salinity from conductivity, psu", "R=1.888091, T=40 degC, P=10000 dbar", fixed(40.00000, 5),
      []() -> double { return salinityFromConductivity(1.888091f, 40, 10000); }},
-    {"salinity from conductivity, psu", "R=1, T=15 degC, P=0 dbar", fixed(35.000000, 6),
+    {"salinity from conductivity, psu", "R=1, T=15 degC, P=0 dbar", fixed(35.000000, 6).within(5e-6),
      []() -> double { return salinityFromConductivity(1, 15, 0); }},
     {"salinity from conductivity, psu", "R=1.2, T=20 degC, P=2000 dbar", fixed(37.245628, 6),
      []() -> double { return salinityFromConductivity(1.2f, 20, 2000); }},
     {"salinity from conductivity, psu", "R=0.65, T=5 degC, P=1500 dbar", fixed(27.995347, 6),
      []() -> double { return salinityFromConductivity(0.65f, 5, 1500); }},
+};
 
-    // Geophysical and dynamical formulas.
+// Geophysical and dynamical formulas, distances and thermometer corrections.
+constexpr CheckValue kGeophysics[] = {
     {"Coriolis parameter, 1/s", "lat=45.00", significant(1.03126e-4, 6),
      []() -> double { return coriolisParameters(45.0f).sine; }},
     {"2 Omega cos(lat), 1/s", "lat=45.00", significant(1.03126e-4, 6),
@@ -320,6 +358,10 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return thermometerCorrectionTM(10, 20, 100, 6300); }},
     {"thermometer correction TM, degC", "T=10, t=20, Vol=100 degC, K=6100", fixed(-0.18358, 5),
      []() -> double { return thermometerCorrectionTM(10, 20, 100, 6100); }},
+};
+
+// Mixing of water masses.
+constexpr CheckValue kMixing[] = {
     {"mixing: volume change, m3/kg", "T=20, 0 degC; S=35, 35; 50 %, 50 %", significant(-4.94e-7, 3),
      []() -> double { return mixTwo(MixingMode::byPercentage, 50, 50).volumeChange; }},
     {"mixing: density change, kg/m3", "T=20, 0 degC; S=35, 35; 50 %, 50 %", fixed(0.520, 3),
@@ -330,8 +372,42 @@ constexpr CheckValue kCheckValues[] = {
      []() -> double { return errorCode(mixTwo(mixingModeNumbered(3), 50, 50).status); }},
 };
 
+// The topics one after the other, in the order of the printed table.
+template <std::size_t... n>
+constexpr auto oneAfterTheOther(const CheckValue (&... topics)[n]) {
+  std::array<CheckValue, (n + ...)> all{};
+  auto next = all.begin();
+  ((next = std::copy(std::begin(topics), std::end(topics), next)), ...);
+  return all;
+}
+
+constexpr auto kCheckValues = oneAfterTheOther(kEquationOfState, kDensityDerivatives, kDensityInversion,
+                                               kThermodynamics, kPressureAndDepth, kConductivity, kGeophysics, kMixing);
+
 }  // namespace
 
 std::span<const CheckValue> builtInCheckValues() { return kCheckValues; }
+
+std::span<const CheckValue> checkValuesOf(CheckTopic topic) {
+  switch (topic) {
+    case CheckTopic::equationOfState:
+      return kEquationOfState;
+    case CheckTopic::densityDerivatives:
+      return kDensityDerivatives;
+    case CheckTopic::densityInversion:
+      return kDensityInversion;
+    case CheckTopic::thermodynamics:
+      return kThermodynamics;
+    case CheckTopic::pressureAndDepth:
+      return kPressureAndDepth;
+    case CheckTopic::conductivity:
+      return kConductivity;
+    case CheckTopic::geophysics:
+      return kGeophysics;
+    case CheckTopic::mixing:
+      return kMixing;
+  }
+  return {};
+}
 
 }  // namespace ondrava::self_test

@@ -6,6 +6,9 @@
 namespace ondrava::seawater {
 namespace {
 
+// With an unreachable target, which runs to the limit.
+TEST(DensityInversion, CheckValues) { expectAllWithin(publishedCheckValues(self_test::CheckTopic::densityInversion)); }
+
 TEST(DensityInversion, SalinityStartsFromThePreviousAnswer) {
   SalinityFromDensity salinity;
   const IteratedSalinity first = salinity.solve(0, 1028.106f, 0, 0.001f, 10);
@@ -53,10 +56,6 @@ TEST(DensityInversion, TemperatureStartsFrom15EveryCall) {
     EXPECT_NEAR(t.temperature, 25.0f, 0.001f);
     EXPECT_EQ(t.iterations, 4);
   }
-}
-
-TEST(DensityInversion, UnreachableTargetRunsToTheLimit) {
-  EXPECT_EQ(temperatureFromDensity(35, 1030.0f, 0, 0.001f, 10).iterations, 10);
 }
 
 TEST(DensityInversion, AtLeastOneStepIsTakenWhateverTheLimit) {

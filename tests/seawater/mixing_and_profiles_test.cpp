@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "seawater/seawater.hpp"
+#include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {
 namespace {
@@ -13,11 +14,11 @@ MixingResult mix(MixingMode mode, const float (&shares)[2]) {
   return mixingDensification(mode, 2, temperatures, salinities, shares);
 }
 
-TEST(MixingDensification, EqualPartsOfWarmAndColdWaterDensify) {
-  const MixingResult m = mix(MixingMode::byPercentage, {50, 50});
-  EXPECT_EQ(m.status, MixingStatus::done);
-  EXPECT_NEAR(m.volumeChange, -4.94e-7f, 0.005e-7f);
-  EXPECT_NEAR(m.densityChange, 0.520f, 0.0005f);
+// Equal parts of warm and cold water, which densify, and the errors.
+TEST(MixingDensification, CheckValues) { expectAllWithin(publishedCheckValues(self_test::CheckTopic::mixing)); }
+
+TEST(MixingDensification, EqualPartsOfWarmAndColdWaterAreMixed) {
+  EXPECT_EQ(mix(MixingMode::byPercentage, {50, 50}).status, MixingStatus::done);
 }
 
 TEST(MixingDensification, EqualVolumesMixLikeEqualPercentages) {

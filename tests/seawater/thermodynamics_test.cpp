@@ -9,32 +9,7 @@
 namespace ondrava::seawater {
 namespace {
 
-TEST(Thermodynamics, CheckValues) {
-  expectAllWithin({
-      {"adiabaticLapseRateBryden(40, 40, 10000)", adiabaticLapseRateBryden(40, 40, 10000), 3.255976e-4, 5e-11},
-      {"adiabaticLapseRateEos(40, 40, 10000)", adiabaticLapseRateEos(40, 40, 10000), 3.209e-4, 5e-8},
-      {"potentialTemperature Bryden (40, 40, 10000, 0)",
-       potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateBryden), 36.89073, 5e-6},
-      {"potentialTemperature Eos (40, 40, 10000, 0)", potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateEos),
-       36.9186, 5e-5},
-      // The report's a0 = -7.643575 gives 3849.4995: good to the two decimals quoted.
-      {"heatCapacity(40, 40, 10000)", heatCapacity(40, 40, 10000), 3849.50, 5e-3},
-      {"heatCapacity(35, 0, 0)", heatCapacity(35, 0, 0), 3986.53, 5e-3},
-      // -2.588567 with the published S² coefficient; the kept -2.15499e-4
-      // moves the seventh digit.
-      {"freezingTemperature(40, 500)", freezingTemperature(40, 500), -2.58857, 5e-6},
-      {"freezingTemperature(35, 0)", freezingTemperature(35, 0), -1.9223, 5e-5},
-      {"maxDensityTemperature(0, 0)", maxDensityTemperature(0, 0), 3.982, 5e-4},
-      {"maxDensityTemperature(35, 0)", maxDensityTemperature(35, 0), -3.8195, 5e-5},
-      {"soundSpeedChenMillero(40, 40, 10000)", soundSpeedChenMillero(40, 40, 10000), 1731.995, 5e-4},
-      {"soundSpeedChenMillero(35, 0, 0)", soundSpeedChenMillero(35, 0, 0), 1449.139, 5e-4},
-      {"soundSpeedChenMillero(35, 20, 1000)", soundSpeedChenMillero(35, 20, 1000), 1538.12, 5e-3},
-      {"soundSpeedWilson(35, 0, 0)", soundSpeedWilson(35, 0, 0), 1449.14, 1e-4},
-      {"soundSpeedWilson(40, 40, 10000)", soundSpeedWilson(40, 40, 10000), 1732.22, 5e-3},
-      {"soundSpeedWilson(35, 20, 1000)", soundSpeedWilson(35, 20, 1000), 1538.01, 5e-3},
-      {"soundSpeedEos(35, 20, 1000)", soundSpeedEos(35, 20, 1000), 1538.03, 5e-3},
-  });
-}
+TEST(Thermodynamics, CheckValues) { expectAllWithin(publishedCheckValues(self_test::CheckTopic::thermodynamics)); }
 
 TEST(Thermodynamics, WilsonAtStandardSeaWaterIsItsConstant) { EXPECT_EQ(soundSpeedWilson(35, 0, 0), 1449.14f); }
 
