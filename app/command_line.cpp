@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "formats/station_input.hpp"
+#include "seawater/seawater.hpp"
 #include "text/number_parse.hpp"
 
 namespace ondrava::app {
@@ -27,8 +28,12 @@ struct Choice {
 
 constexpr std::array<Choice<RunMode>, 3> kModes = {
     {{"I", RunMode::tableI}, {"II", RunMode::tableII}, {"convection", RunMode::winterConvection}}};
-constexpr std::array<Choice<int>, 2> kLapseRates = {{{"bryden", 1}, {"eos", 2}}};
-constexpr std::array<Choice<int>, 3> kSoundSpeeds = {{{"chen-millero", 1}, {"wilson", 2}, {"eos", 3}}};
+constexpr std::array<Choice<seawater::LapseRateFormula>, 2> kLapseRates = {
+    {{"bryden", seawater::LapseRateFormula::bryden}, {"eos", seawater::LapseRateFormula::equationOfState}}};
+constexpr std::array<Choice<seawater::SoundSpeedFormula>, 3> kSoundSpeeds = {
+    {{"chen-millero", seawater::SoundSpeedFormula::chenMillero},
+     {"wilson", seawater::SoundSpeedFormula::wilson},
+     {"eos", seawater::SoundSpeedFormula::equationOfState}}};
 constexpr std::array<Choice<formats::InputFormat>, 6> kFormats = {{{"layout1", formats::InputFormat::layout1},
                                                                    {"layout2", formats::InputFormat::layout2},
                                                                    {"layout3", formats::InputFormat::layout3},
@@ -190,11 +195,15 @@ Message position(StationsSaid& said, std::string_view name, Value value) {
 
 // --lapse-rate or --sound-speed: a formula by its name.
 Message formula(StationsSaid& said, std::string_view name, Value value) {
-  const bool lapseRate = name == "--lapse-rate";
-  const auto chosen = !value ? std::nullopt : lapseRate ? choose(kLapseRates, *value) : choose(kSoundSpeeds, *value);
-  if (!chosen)
-    return lapseRate ? "--lapse-rate takes bryden or eos" : "--sound-speed takes chen-millero, wilson or eos";
-  (lapseRate ? said.command.lapseRateFormula : said.command.soundSpeedFormula) = *chosen;
+  if (name == "--lapse-rate") {
+    const auto chosen = value ? choose(kLapseRates, *value) : std::nullopt;
+    if (!chosen) return "--lapse-rate takes bryden or eos";
+    said.command.lapseRateFormula = *chosen;
+  } else {
+    const auto chosen = value ? choose(kSoundSpeeds, *value) : std::nullopt;
+    if (!chosen) return "--sound-speed takes chen-millero, wilson or eos";
+    said.command.soundSpeedFormula = *chosen;
+  }
   return std::nullopt;
 }
 
@@ -318,8 +327,8 @@ Message contradiction(const StationsSaid& said) {
 Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
   StationsSaid said;
   said.command.layout = stations::stationLayoutNumbered(defaults.stationFormat);
-  said.command.lapseRateFormula = defaults.lapseRateFormula;
-  said.command.soundSpeedFormula = defaults.soundSpeedFormula;
+  said.command.lapseRateFormula = seawater::lapseRateFormulaNumbered(defaults.lapseRateFormula);
+  said.command.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(defaults.soundSpeedFormula);
   said.command.maxLevels = defaults.maxLevels;
   bool optionsEnded = false;
   while (!arguments.done()) {

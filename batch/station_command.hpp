@@ -6,6 +6,7 @@
 
 #include "batch/batch_messages.hpp"
 #include "formats/station_input.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/station.hpp"
 #include "stations/station_processor.hpp"
 
@@ -28,8 +29,8 @@ struct StationCommand {
   std::string output = "-";
   bool csv = false;
   bool quiet = false;
-  int lapseRateFormula = 1;
-  int soundSpeedFormula = 1;
+  seawater::LapseRateFormula lapseRateFormula = seawater::LapseRateFormula::bryden;
+  seawater::SoundSpeedFormula soundSpeedFormula = seawater::SoundSpeedFormula::chenMillero;
   int maxLevels = 500;
   Language language = Language::english;
 };

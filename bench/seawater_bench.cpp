@@ -6,14 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "seawater/conductivity.hpp"
-#include "seawater/density_derivatives.hpp"
-#include "seawater/density_inversion.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/pressure_depth.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 namespace {
@@ -62,10 +55,7 @@ void evaluateOverOcean(benchmark::State& state, Evaluate evaluate) {
 }
 
 void Density(benchmark::State& state) {
-  evaluateOverOcean(state, [](const OceanState& o) {
-    float surfaceDensity, surfaceSigma, sigma;
-    return density(o.salinity, o.temperature, o.pressure, surfaceDensity, surfaceSigma, sigma);
-  });
+  evaluateOverOcean(state, [](const OceanState& o) { return densityState(o.salinity, o.temperature, o.pressure); });
 }
 
 void DensityDerivativeP(benchmark::State& state) {
@@ -80,17 +70,13 @@ void SoundSpeedEos(benchmark::State& state) {
 // Level after level, each starting from the salinity of the level above.
 void SalinityFromDensity(benchmark::State& state) {
   seawater::SalinityFromDensity salinity;
-  evaluateOverOcean(state, [&](const OceanState& o) {
-    int iterations;
-    return salinity.solve(o.temperature, o.density, o.pressure, 1e-4f, 10, iterations);
-  });
+  evaluateOverOcean(
+      state, [&](const OceanState& o) { return salinity.solve(o.temperature, o.density, o.pressure, 1e-4f, 10); });
 }
 
 void TemperatureFromDensity(benchmark::State& state) {
-  evaluateOverOcean(state, [](const OceanState& o) {
-    int iterations;
-    return temperatureFromDensity(o.salinity, o.density, o.pressure, 1e-4f, 10, iterations);
-  });
+  evaluateOverOcean(
+      state, [](const OceanState& o) { return temperatureFromDensity(o.salinity, o.density, o.pressure, 1e-4f, 10); });
 }
 
 void PotentialTemperatureBryden(benchmark::State& state) {
@@ -115,10 +101,7 @@ void SalinityFromConductivity(benchmark::State& state) {
 }
 
 void PressureFromDepth(benchmark::State& state) {
-  evaluateOverOcean(state, [](const OceanState& o) {
-    int iterations;
-    return pressureFromDepth(o.depth, o.latitude, 0.01f, 10, iterations);
-  });
+  evaluateOverOcean(state, [](const OceanState& o) { return pressureFromDepth(o.depth, o.latitude, 0.01f, 10); });
 }
 
 BENCHMARK(Density);

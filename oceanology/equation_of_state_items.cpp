@@ -2,11 +2,7 @@
 
 #include "oceanology/echo_lines.hpp"
 #include "oceanology/item_table.hpp"
-#include "seawater/conductivity.hpp"
-#include "seawater/density_derivatives.hpp"
-#include "seawater/density_inversion.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::oceanology {
 namespace {
@@ -71,8 +67,7 @@ ResultLines depth(const InputValues& x, ItemContext&) {
 }
 
 ResultLines pressure(const InputValues& x, ItemContext&) {
-  int iterations = 0;
-  const float r = pressureFromDepth(x[0], x[1], kPressureTolerance, kIterationLimit, iterations);
+  const float r = pressureFromDepth(x[0], x[1], kPressureTolerance, kIterationLimit).pressure;
   return std::move(ResultLines().add(levelAndLatitude("Z=", x)).add(ResultLine().text("P═►").f(7, 1, r).text(" дцб")));
 }
 
@@ -103,8 +98,7 @@ ResultLines halineCoefficient(const InputValues& x, ItemContext&) {
 }
 
 ResultLines salinityOfDensity(const InputValues& x, ItemContext& context) {
-  int iterations = 0;
-  const float r = context.salinityFromDensity.solve(x[1], x[2], x[0], kDensityTolerance, kIterationLimit, iterations);
+  const float r = context.salinityFromDensity.solve(x[1], x[2], x[0], kDensityTolerance, kIterationLimit).salinity;
   return std::move(
       ResultLines()
           .add(ResultLine().text("P=").i(5, x[0]).text(" T=").f(6, 3, x[1]).text(" Плотность=").f(8, 3, x[2]))
@@ -112,8 +106,7 @@ ResultLines salinityOfDensity(const InputValues& x, ItemContext& context) {
 }
 
 ResultLines temperatureOfDensity(const InputValues& x, ItemContext&) {
-  int iterations = 0;
-  const float r = temperatureFromDensity(x[1], x[2], x[0], kDensityTolerance, kIterationLimit, iterations);
+  const float r = temperatureFromDensity(x[1], x[2], x[0], kDensityTolerance, kIterationLimit).temperature;
   return std::move(
       ResultLines()
           .add(ResultLine().text("P=").i(5, x[0]).text(" S=").f(6, 3, x[1]).text(" Плотность=").f(8, 3, x[2]))
@@ -129,14 +122,15 @@ ResultLines thermohaline(const InputValues& x, ItemContext&) {
 }
 
 ResultLines volume(const InputValues& x, ItemContext&) {
-  float surfaceVolume = 0, surfaceConventional = 0, referenceAnomaly = 0, conventional = 0, anomaly = 0;
-  const float r =
-      specificVolume(x[2], x[1], x[0], surfaceVolume, surfaceConventional, referenceAnomaly, conventional, anomaly);
-  return std::move(
-      ResultLines()
-          .add(pressureTemperatureSalinity(x))
-          .add(ResultLine().text("Уд. объем (м^3/кг): in situ═►").e(12, 6, r))
-          .add(ResultLine().text("услов.═►").f(8, 3, conventional).text("; аном.*1e8═►").f(8, 3, anomaly * 1e8f)));
+  const SpecificVolumes v = specificVolumes(x[2], x[1], x[0]);
+  return std::move(ResultLines()
+                       .add(pressureTemperatureSalinity(x))
+                       .add(ResultLine().text("Уд. объем (м^3/кг): in situ═►").e(12, 6, v.specificVolume))
+                       .add(ResultLine()
+                                .text("услов.═►")
+                                .f(8, 3, v.conventionalVolume)
+                                .text("; аном.*1e8═►")
+                                .f(8, 3, v.anomaly * 1e8f)));
 }
 
 ResultLines conventionalFromVolume(const InputValues& x, ItemContext&) {

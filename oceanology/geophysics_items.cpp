@@ -1,9 +1,7 @@
 #include <array>
 
 #include "oceanology/item_table.hpp"
-#include "seawater/dynamical_scales.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 #include "text/result_line.hpp"
 
 namespace ondrava::oceanology {
@@ -27,12 +25,11 @@ ResultLines inertial(const InputValues& x, ItemContext&) {
 }
 
 ResultLines coriolis(const InputValues& x, ItemContext&) {
-  float vertical = 0;
-  const float r = coriolisParameter(x[0], vertical);
+  const CoriolisParameters r = coriolisParameters(x[0]);
   return std::move(ResultLines()
                        .add(latitudeEcho("Широта=", x))
                        .add(ResultLine().text("Параметр Кориолиса:"))
-                       .add(ResultLine().text("Гориз.= ").e(12, 6, r).text("; верт.=").e(12, 6, vertical)));
+                       .add(ResultLine().text("Гориз.= ").e(12, 6, r.sine).text("; верт.=").e(12, 6, r.cosine)));
 }
 
 ResultLines rossby(const InputValues& x, ItemContext&) {
@@ -48,13 +45,12 @@ ResultLines gravityItem(const InputValues& x, ItemContext&) {
 }
 
 ResultLines centrifugal(const InputValues& x, ItemContext&) {
-  float horizontal = 0, vertical = 0;
-  const float r = centrifugalAcceleration(x[0], horizontal, vertical);
+  const CentrifugalAcceleration r = centrifugalAcceleration(x[0]);
   return std::move(ResultLines()
                        .add(latitudeEcho("Fi=", x))
                        .add(ResultLine().text("Центробежная сила Земли (м/с¤)═►"))
-                       .add(ResultLine().text("полная:").f(8, 6, r).text("; гориз. сост.:").f(8, 6, horizontal))
-                       .add(ResultLine().text("верт. сост.:").f(8, 6, vertical)));
+                       .add(ResultLine().text("полная:").f(8, 6, r.total).text("; гориз. сост.:").f(8, 6, r.horizontal))
+                       .add(ResultLine().text("верт. сост.:").f(8, 6, r.vertical)));
 }
 
 constexpr std::array<Item, 5> kGeophysics = {{

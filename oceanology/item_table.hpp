@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "oceanology/process_stations.hpp"
-#include "seawater/density_inversion.hpp"
+#include "seawater/seawater.hpp"
 #include "ui/drawing.hpp"
 #include "ui/message_lines.hpp"
 #include "ui/settings.hpp"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "seawater/mixing.hpp"
+#include "seawater/seawater.hpp"
 #include "text/result_line.hpp"
 #include "ui/drawing.hpp"
 #include "ui/input_forms.hpp"
@@ -45,18 +45,17 @@ void runMixingItem(ui::Screen& screen, const ui::MenuItem& itemText) {
     ResultLines shares;
     for (int k = 1; k <= masses; ++k) shares.add(ResultLine().i(2, k).text("Q(%)═►").f(7, 1, x[k - 1]));
     show(screen, shares);
-    float compression = 0, densification = 0;
-    int error = 0;
-    seawater::mixingDensification(screen.settings.mixingMode, masses, temperatures.data(), salinities.data(), x.data(),
-                                  compression, densification, error);
-    if (error != 0) {
+    const seawater::MixingResult mixing =
+        seawater::mixingDensification(seawater::mixingModeNumbered(screen.settings.mixingMode), masses,
+                                      temperatures.data(), salinities.data(), x.data());
+    if (mixing.status != seawater::MixingStatus::done) {
       show(screen, ResultLines().add(text::toCp866("Ошибка ввода.")), true);
       continue;
     }
     const ResultLines results =
         ResultLines()
-            .add(ResultLine().text("Сжатие при смешении (м^3/кг)    = ").e(12, 6, compression))
-            .add(ResultLine().text("Уплотнение при смешении (кг/м^3)= ").f(7, 3, densification));
+            .add(ResultLine().text("Сжатие при смешении (м^3/кг)    = ").e(12, 6, mixing.volumeChange))
+            .add(ResultLine().text("Уплотнение при смешении (кг/м^3)= ").f(7, 3, mixing.densityChange));
     show(screen, results);
     if (screen.journal != nullptr) {
       // The block names the water masses and the shares it came from.

@@ -11,6 +11,7 @@
 #include "formats/peeked_input.hpp"
 #include "formats/station_input.hpp"
 #include "formats/station_run_setup.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/read_problems.hpp"
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
@@ -259,8 +260,8 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   if (output) lines.emplace(tableShape(mode), *output, opened.notes);
   formats::StationRunSetup setup;
   setup.mode = mode;
-  setup.options.lapseRateFormula = settings.lapseRateFormula;
-  setup.options.soundSpeedFormula = settings.soundSpeedFormula;
+  setup.options.lapseRateFormula = seawater::lapseRateFormulaNumbered(settings.lapseRateFormula);
+  setup.options.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(settings.soundSpeedFormula);
   setup.maxLevels = settings.maxLevels;
   setup.lines = lines ? &*lines : nullptr;
   setup.gridInputName = std::string(second ? second->trimmed() : "");

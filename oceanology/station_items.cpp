@@ -1,8 +1,7 @@
 #include <array>
 
 #include "oceanology/item_table.hpp"
-#include "seawater/station_distance.hpp"
-#include "seawater/thermometer_corrections.hpp"
+#include "seawater/seawater.hpp"
 #include "text/result_line.hpp"
 
 namespace ondrava::oceanology {

@@ -2,10 +2,7 @@
 
 #include "oceanology/echo_lines.hpp"
 #include "oceanology/item_table.hpp"
-#include "seawater/freezing_and_maximum_density.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::oceanology {
 namespace {
@@ -20,21 +17,22 @@ ResultLine pressureSalinity(const InputValues& x) {
 }
 
 ResultLines lapseRate(const InputValues& x, ItemContext& context) {
-  const float r = lapseRateFormula(context.settings.lapseRateFormula)(x[2], x[1], x[0]);
+  const float r = lapseRateFormula(lapseRateFormulaNumbered(context.settings.lapseRateFormula))(x[2], x[1], x[0]);
   return std::move(ResultLines()
                        .add(pressureTemperatureSalinity(x))
                        .add(ResultLine().text("Адиабат. градиент T°C ═► ").e(10, 4, r)));
 }
 
 ResultLines potential(const InputValues& x, ItemContext& context) {
-  const float r = potentialTemperature(x[2], x[1], x[0], x[3], lapseRateFormula(context.settings.lapseRateFormula));
+  const float r = potentialTemperature(x[2], x[1], x[0], x[3],
+                                       lapseRateFormula(lapseRateFormulaNumbered(context.settings.lapseRateFormula)));
   return std::move(ResultLines()
                        .add(pressureTemperatureSalinity(x).text("; Pr=").i(5, x[3]))
                        .add(ResultLine().bytes(context.itemText.trimmed()).text("═► ").f(8, 3, r)));
 }
 
 ResultLines soundSpeed(const InputValues& x, ItemContext& context) {
-  const float r = seawater::soundSpeed(context.settings.soundSpeedFormula, x[2], x[1], x[0]);
+  const float r = seawater::soundSpeed(soundSpeedFormulaNumbered(context.settings.soundSpeedFormula), x[2], x[1], x[0]);
   return std::move(ResultLines()
                        .add(pressureTemperatureSalinity(x))
                        .add(ResultLine().text("Скорость звука ═► ").f(8, 3, r).text(" м/сек")));

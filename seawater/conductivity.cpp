@@ -1,8 +1,7 @@
-#include "seawater/conductivity.hpp"
-
 #include <cmath>
 
 #include "seawater/polynomial.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -1,9 +1,7 @@
-#include "seawater/density_derivatives.hpp"
-
 #include <cmath>
 
 #include "seawater/eos80_terms.hpp"
-#include "seawater/equation_of_state.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
@@ -64,9 +62,7 @@ float densityDerivativeT(float salinity, float temperature, float pressure) {
   const double surfaceDerivative =
       (polynomial(kDensitySByT, t) * s + polynomial(kDensityS15ByT, t) * s * sqrtS + polynomial(kPureWaterSigmaByT, t));
   if (pressure == 0.0f) return static_cast<float>(surfaceDerivative);
-  float surfaceDensity = 0.0f;
-  float modulus = 0.0f;
-  secantBulkModulus(salinity, temperature, pressure, surfaceDensity, modulus);
+  const auto [surfaceDensity, modulus] = secantBulkModulus(salinity, temperature, pressure);
   const double pb = barsFromDecibars(pressure);
   const double modulusDerivative =
       (polynomial(kPureWaterModulusByT, t) + polynomial(kModulusSByT, t) * s +
@@ -83,9 +79,7 @@ float densityDerivativeS(float salinity, float temperature, float pressure) {
   const double surfaceDerivative =
       (polynomial(kDensityS, t) + polynomial(kDensityS15ByS, t) * sqrtS + kDensityS2ByS * s);
   if (pressure == 0.0f) return static_cast<float>(surfaceDerivative);
-  float surfaceDensity = 0.0f;
-  float modulus = 0.0f;
-  secantBulkModulus(salinity, temperature, pressure, surfaceDensity, modulus);
+  const auto [surfaceDensity, modulus] = secantBulkModulus(salinity, temperature, pressure);
   const double pb = barsFromDecibars(pressure);
   const double modulusDerivative = (polynomial(kModulusS, t) + polynomial(kModulusS15ByS, t) * sqrtS +
                                     (polynomial(kLinearPressureS, t) + kLinearPressureS15ByS * sqrtS) * pb +
@@ -94,9 +88,7 @@ float densityDerivativeS(float salinity, float temperature, float pressure) {
 }
 
 float densityDerivativeP(float salinity, float temperature, float pressure) {
-  float surfaceDensity = 0.0f;
-  float modulus = 0.0f;
-  secantBulkModulus(salinity, temperature, pressure, surfaceDensity, modulus);
+  const auto [surfaceDensity, modulus] = secantBulkModulus(salinity, temperature, pressure);
   const double s = salinity;
   const double t = temperature;
   const double pb = barsFromDecibars(pressure);

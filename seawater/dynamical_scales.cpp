@@ -1,19 +1,13 @@
-#include "seawater/dynamical_scales.hpp"
-
 #include <cmath>
 
 #include "seawater/constants.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
 namespace {
 
-double coriolisMagnitude(float latitude) {
-  float cosineParameter = 0.0f;
-  return std::fabs(static_cast<double>(coriolisParameter(latitude, cosineParameter)));
-}
+double coriolisMagnitude(float latitude) { return std::fabs(static_cast<double>(coriolisParameters(latitude).sine)); }
 
 }  // namespace
 

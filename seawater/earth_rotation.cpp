@@ -1,33 +1,26 @@
-#include "seawater/earth_rotation.hpp"
-
 #include <cmath>
 
 #include "seawater/constants.hpp"
-#include "seawater/latitude.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
-float coriolisParameter(float latitude, float& cosineParameter) {
+CoriolisParameters coriolisParameters(float latitude) {
   const double phi = radiansFromDegMin(latitude);
   const double twiceOmega = kEarthConstants.twiceRotationRate;
-  cosineParameter = static_cast<float>(std::cos(phi) * twiceOmega);
-  return static_cast<float>(std::sin(phi) * twiceOmega);
+  return {static_cast<float>(std::sin(phi) * twiceOmega), static_cast<float>(std::cos(phi) * twiceOmega)};
 }
 
 float rossbyParameter(float latitude) {
-  float cosineParameter = 0.0f;
-  coriolisParameter(latitude, cosineParameter);
-  return static_cast<float>(static_cast<double>(cosineParameter) / kEarthConstants.radius);
+  return static_cast<float>(static_cast<double>(coriolisParameters(latitude).cosine) / kEarthConstants.radius);
 }
 
-float centrifugalAcceleration(float latitude, float& horizontal, float& vertical) {
+CentrifugalAcceleration centrifugalAcceleration(float latitude) {
   const double phi = radiansFromDegMin(latitude);
   const double omega = kEarthConstants.rotationRate;
   const double cosine = std::cos(phi);
   const float total = static_cast<float>(kEarthConstants.radius * omega * omega * cosine);
-  horizontal = static_cast<float>(total * std::sin(phi));
-  vertical = static_cast<float>(total * cosine);
-  return total;
+  return {total, static_cast<float>(total * std::sin(phi)), static_cast<float>(total * cosine)};
 }
 
 }  // namespace ondrava::seawater

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "seawater/eos80_coefficients.hpp"
+#include "seawater/seawater.hpp"
 
 // The pieces of EOS-80 that several routines share. Each takes S^1.5 from its
 // caller, since some callers form it with √|S| and others with √S.
@@ -35,11 +36,6 @@ inline double quadraticPressureTerm(double s, double t) {
 // Sea pressure in decibars to the bars the formulas work in.
 // p: sea pressure, dbar, 0..10000
 inline float barsFromDecibars(float p) { return static_cast<float>(0.1f * static_cast<double>(p)); }
-
-struct DensityAndModulus {
-  float surfaceDensity;  // ρ(S,T,0), kg/m³
-  float bulkModulus;     // K(S,T,P), bars
-};
 
 // ρ(S,T,0) and K(S,T,P) with √|S|, as secantBulkModulus gives them out.
 // Always inlined: it is the core of every density evaluation.

@@ -1,8 +1,7 @@
-#include "seawater/equation_of_state.hpp"
-
 #include <cmath>
 
 #include "seawater/eos80_terms.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
@@ -17,50 +16,36 @@ constexpr float kReferenceQuadraticPressure = 5.032e-5f;
 
 }  // namespace
 
-void secantBulkModulus(float salinity, float temperature, float pressure, float& surfaceDensity, float& bulkModulus) {
-  const auto core = eos80::densityAndModulus(salinity, temperature, pressure);
-  surfaceDensity = core.surfaceDensity;
-  bulkModulus = core.bulkModulus;
+DensityAndModulus secantBulkModulus(float salinity, float temperature, float pressure) {
+  return eos80::densityAndModulus(salinity, temperature, pressure);
 }
 
-float density(float salinity, float temperature, float pressure, float& surfaceDensity, float& surfaceSigma,
-              float& sigma) {
+DensityState densityState(float salinity, float temperature, float pressure) {
   const auto core = eos80::densityAndModulus(salinity, temperature, pressure);
-  surfaceDensity = core.surfaceDensity;
-  surfaceSigma = static_cast<float>(surfaceDensity - 1000.0);
-  if (pressure == 0.0f) {
-    sigma = surfaceSigma;
-    return surfaceDensity;
-  }
+  const float surfaceDensity = core.surfaceDensity;
+  const float surfaceSigma = static_cast<float>(surfaceDensity - 1000.0);
+  if (pressure == 0.0f) return {surfaceDensity, surfaceDensity, surfaceSigma, surfaceSigma};
   // ρ(S,T,0)/(1 - p/K) with a single division.
   const double pb = eos80::barsFromDecibars(pressure);
   const double modulus = core.bulkModulus;
   const float rho = static_cast<float>(surfaceDensity * modulus / (modulus - pb));
-  sigma = static_cast<float>(rho - 1000.0);
-  return rho;
+  return {rho, surfaceDensity, surfaceSigma, static_cast<float>(rho - 1000.0)};
 }
 
 float density(float salinity, float temperature, float pressure) {
-  float surfaceDensity = 0.0f;
-  float surfaceSigma = 0.0f;
-  float sigma = 0.0f;
-  return density(salinity, temperature, pressure, surfaceDensity, surfaceSigma, sigma);
+  return densityState(salinity, temperature, pressure).inSituDensity;
 }
 
-float specificVolume(float salinity, float temperature, float pressure, float& surfaceVolume,
-                     float& surfaceConventionalVolume, float& surfaceReferenceAnomaly, float& conventionalVolume,
-                     float& anomaly) {
-  float surfaceDensity = 0.0f;
-  float surfaceSigma = 0.0f;
-  float sigma = 0.0f;
-  const float rho = density(salinity, temperature, pressure, surfaceDensity, surfaceSigma, sigma);
-  const float volume = static_cast<float>(1.0 / rho);
-  surfaceVolume = static_cast<float>(1.0 / surfaceDensity);
-  surfaceConventionalVolume = conventionalVolumeFromSpecificVolume(surfaceVolume);
-  surfaceReferenceAnomaly = specificVolumeAnomaly(volume, 0.0f);
-  conventionalVolume = conventionalVolumeFromSpecificVolume(volume);
-  anomaly = specificVolumeAnomaly(volume, pressure);
-  return volume;
+SpecificVolumes specificVolumes(float salinity, float temperature, float pressure) {
+  const DensityState densities = densityState(salinity, temperature, pressure);
+  const float volume = static_cast<float>(1.0 / densities.inSituDensity);
+  const float surfaceVolume = static_cast<float>(1.0 / densities.surfaceDensity);
+  return {volume,
+          surfaceVolume,
+          conventionalVolumeFromSpecificVolume(surfaceVolume),
+          specificVolumeAnomaly(volume, 0.0f),
+          conventionalVolumeFromSpecificVolume(volume),
+          specificVolumeAnomaly(volume, pressure)};
 }
 
 float specificVolumeAnomaly(float specificVolume, float pressure) {

@@ -1,8 +1,7 @@
-#include "seawater/freezing_and_maximum_density.hpp"
-
 #include <cmath>
 
 #include "seawater/eos80_terms.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

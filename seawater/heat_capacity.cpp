@@ -1,9 +1,8 @@
-#include "seawater/heat_capacity.hpp"
-
 #include <cmath>
 
 #include "seawater/eos80_terms.hpp"
 #include "seawater/polynomial.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -1,9 +1,5 @@
-#include "seawater/lapse_rate.hpp"
-
-#include "seawater/density_derivatives.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/heat_capacity.hpp"
 #include "seawater/polynomial.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
@@ -72,6 +68,12 @@ float potentialTemperature(float salinity, float temperature, float pressure, fl
   return static_cast<float>(t3 + (static_cast<double>(k) - 2.0 * q) / 6.0);
 }
 
-LapseRate lapseRateFormula(int formula) { return formula == 2 ? adiabaticLapseRateEos : adiabaticLapseRateBryden; }
+LapseRateFormula lapseRateFormulaNumbered(int number) {
+  return number == 2 ? LapseRateFormula::equationOfState : LapseRateFormula::bryden;
+}
+
+LapseRate lapseRateFormula(LapseRateFormula formula) {
+  return formula == LapseRateFormula::equationOfState ? adiabaticLapseRateEos : adiabaticLapseRateBryden;
+}
 
 }  // namespace ondrava::seawater

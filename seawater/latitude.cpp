@@ -1,8 +1,7 @@
-#include "seawater/latitude.hpp"
-
 #include <cmath>
 
 #include "seawater/constants.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

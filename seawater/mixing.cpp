@@ -1,37 +1,32 @@
-#include "seawater/mixing.hpp"
-
 #include <cmath>
+#include <limits>
 
-#include "seawater/equation_of_state.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
 namespace {
 
 float surfaceSpecificVolume(float salinity, float temperature) {
-  float surfaceVolume = 0.0f;
-  float surfaceConventionalVolume = 0.0f;
-  float surfaceReferenceAnomaly = 0.0f;
-  float conventionalVolume = 0.0f;
-  float anomaly = 0.0f;
-  return specificVolume(salinity, temperature, 0.0f, surfaceVolume, surfaceConventionalVolume, surfaceReferenceAnomaly,
-                        conventionalVolume, anomaly);
+  return specificVolumes(salinity, temperature, 0.0f).specificVolume;
 }
 
 constexpr float kPercentTolerance = 1e-4f;
+
+constexpr MixingResult failed(MixingStatus status) {
+  return {status, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+}
 
 // Adds to a single-precision sum.
 void accumulate(float& sum, double value) { sum = static_cast<float>(sum + value); }
 
 }  // namespace
 
-void mixingDensification(int mode, int count, const float temperatures[], const float salinities[],
-                         const float shares[], float& volumeChange, float& densityChange, int& error) {
-  error = kMixingDone;
-  if (mode != kMixingByVolume && mode != kMixingByPercentage) {
-    error = kMixingUnknownMode;
-    return;
-  }
+MixingMode mixingModeNumbered(int number) { return static_cast<MixingMode>(number); }
+
+MixingResult mixingDensification(MixingMode mode, int count, const float temperatures[], const float salinities[],
+                                 const float shares[]) {
+  if (mode != MixingMode::byVolume && mode != MixingMode::byPercentage) return failed(MixingStatus::unknownMode);
   float weights = 0.0f;
   float weightedTemperature = 0.0f;
   float weightedSalinity = 0.0f;
@@ -40,7 +35,7 @@ void mixingDensification(int mode, int count, const float temperatures[], const 
     const float volume = surfaceSpecificVolume(salinities[i], temperatures[i]);
     // Volumes become masses; percentages are already weights.
     const double weight =
-        mode == kMixingByVolume ? static_cast<float>(static_cast<double>(shares[i]) / volume) : shares[i];
+        mode == MixingMode::byVolume ? static_cast<float>(static_cast<double>(shares[i]) / volume) : shares[i];
     accumulate(weights, weight);
     accumulate(weightedTemperature, weight * temperatures[i]);
     accumulate(weightedSalinity, weight * salinities[i]);
@@ -48,17 +43,16 @@ void mixingDensification(int mode, int count, const float temperatures[], const 
   }
   // Typed percentages that make 100 in decimal may miss it by a rounding
   // step in single precision, so the sum is compared within a tolerance.
-  if (mode == kMixingByPercentage && std::fabs(weights - 100.0f) > kPercentTolerance * 100.0f) {
-    error = kMixingPercentagesNot100;
-    return;
+  if (mode == MixingMode::byPercentage && std::fabs(weights - 100.0f) > kPercentTolerance * 100.0f) {
+    return failed(MixingStatus::percentagesNot100);
   }
   const double total = weights;
   const float mixedTemperature = static_cast<float>(weightedTemperature / total);
   const float mixedSalinity = static_cast<float>(weightedSalinity / total);
   const double meanVolume = static_cast<float>(weightedVolume / total);
   const double mixedVolume = surfaceSpecificVolume(mixedSalinity, mixedTemperature);
-  volumeChange = static_cast<float>(mixedVolume - meanVolume);
-  densityChange = static_cast<float>(1.0 / mixedVolume - 1.0 / meanVolume);
+  return {MixingStatus::done, static_cast<float>(mixedVolume - meanVolume),
+          static_cast<float>(1.0 / mixedVolume - 1.0 / meanVolume)};
 }
 
 }  // namespace ondrava::seawater

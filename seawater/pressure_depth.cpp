@@ -1,10 +1,8 @@
-#include "seawater/pressure_depth.hpp"
-
 #include <cmath>
 
-#include "seawater/latitude.hpp"
 #include "seawater/newton_iteration.hpp"
 #include "seawater/polynomial.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
@@ -31,7 +29,7 @@ float depthFromPressure(float pressure, float latitude) {
   return static_cast<float>(polynomial(kDepthTimesGravity, p) * p / gravity(pressure, latitude));
 }
 
-float pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit, int& iterations) {
+IteratedPressure pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit) {
   const float start = static_cast<float>(1.01f * static_cast<double>(depth));
   const NewtonResult result = iterateNewton(start, tolerance, iterationLimit, [&](float p) {
     const double z = depthFromPressure(p, latitude);
@@ -39,8 +37,7 @@ float pressureFromDepth(float depth, float latitude, float tolerance, int iterat
     const double slope = (polynomial(kDepthTimesGravitySlope, p) - kGravityByPressure * z) / g;
     return static_cast<float>(p + (depth - z) / slope);
   });
-  iterations = result.iterations;
-  return result.value;
+  return {result.value, result.iterations};
 }
 
 }  // namespace ondrava::seawater

@@ -1,4 +1,4 @@
-#include "seawater/profiles.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -1,11 +1,8 @@
-#include "seawater/sound_speed.hpp"
-
 #include <cmath>
 
-#include "seawater/density_derivatives.hpp"
 #include "seawater/eos80_terms.hpp"
-#include "seawater/lapse_rate.hpp"
 #include "seawater/polynomial.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
@@ -68,15 +65,27 @@ float soundSpeedEos(float salinity, float temperature, float pressure) {
   return static_cast<float>(std::sqrt(kPascalsPerDecibar / isentropicSlope));
 }
 
-float soundSpeed(int formula, float salinity, float temperature, float pressure) {
-  switch (formula) {
+SoundSpeedFormula soundSpeedFormulaNumbered(int number) {
+  switch (number) {
     case 2:
-      return soundSpeedWilson(salinity, temperature, pressure);
+      return SoundSpeedFormula::wilson;
     case 3:
-      return soundSpeedEos(salinity, temperature, pressure);
+      return SoundSpeedFormula::equationOfState;
     default:
-      return soundSpeedChenMillero(salinity, temperature, pressure);
+      return SoundSpeedFormula::chenMillero;
   }
+}
+
+float soundSpeed(SoundSpeedFormula formula, float salinity, float temperature, float pressure) {
+  switch (formula) {
+    case SoundSpeedFormula::wilson:
+      return soundSpeedWilson(salinity, temperature, pressure);
+    case SoundSpeedFormula::equationOfState:
+      return soundSpeedEos(salinity, temperature, pressure);
+    case SoundSpeedFormula::chenMillero:
+      break;
+  }
+  return soundSpeedChenMillero(salinity, temperature, pressure);
 }
 
 }  // namespace ondrava::seawater

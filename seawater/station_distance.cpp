@@ -1,23 +1,22 @@
-#include "seawater/station_distance.hpp"
-
 #include <cmath>
 
-#include "seawater/latitude.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
-float degreeLengths(float latitude, float& latitudeDegreeLength) {
+DegreeLengths degreeLengths(float latitude) {
   const double phi = radiansFromDegMin(latitude);
-  latitudeDegreeLength = static_cast<float>(111143.0 - 562.0 * std::cos(2.0 * phi));
-  return static_cast<float>(111321.0 * std::cos(phi) - 94.0 * std::cos(3.0 * phi));
+  return {static_cast<float>(111321.0 * std::cos(phi) - 94.0 * std::cos(3.0 * phi)),
+          static_cast<float>(111143.0 - 562.0 * std::cos(2.0 * phi))};
 }
 
 float stationDistance(float latitude1, float longitude1, float latitude2, float longitude2) {
   const float lat1 = degreesFromDegMin(latitude1);
   const float lat2 = degreesFromDegMin(latitude2);
   const float meanLatitude = static_cast<float>((static_cast<double>(lat1) + lat2) / 2.0);
-  float latitudeDegree = 0.0f;
-  const double longitudeDegree = degreeLengths(degMinFromDegrees(meanLatitude), latitudeDegree);
+  const DegreeLengths lengths = degreeLengths(degMinFromDegrees(meanLatitude));
+  const double latitudeDegree = lengths.ofLatitude;
+  const double longitudeDegree = lengths.ofLongitude;
   const double northward = static_cast<double>(lat1) - lat2;
   const double eastward =
       std::remainder(static_cast<double>(degreesFromDegMin(longitude1)) - degreesFromDegMin(longitude2), 360.0);

@@ -1,4 +1,4 @@
-#include "seawater/thermometer_corrections.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 

@@ -17,8 +17,9 @@ struct PublishedValue {
   double value;
   Notation notation;
   int digits;  // decimals (fixed) or significant digits (exponent); 0 for whole
-  // The tolerance the source states, where it states one; otherwise half a
-  // unit of the last published digit.
+  // The tolerance of the check where one is set: the source's own, or a
+  // tighter one the library is held to; otherwise half a unit of the last
+  // published digit.
   std::optional<double> statedTolerance;
 
   constexpr PublishedValue within(double tolerance) const {

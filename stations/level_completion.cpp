@@ -1,6 +1,6 @@
 #include "stations/level_completion.hpp"
 
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 #include "text/line_source.hpp"
 #include "text/number_parse.hpp"
 
@@ -15,9 +15,8 @@ constexpr int kGridDecimals = 2;
 
 void completePressureAndDepth(StationTable& table, int level, float latitude, DepthOrPressure given) {
   if (given == DepthOrPressure::depth) {
-    int iterations = 0;
     table.at(1, level) =
-        seawater::pressureFromDepth(table.at(2, level), latitude, kPressureTolerance, kPressureIterations, iterations);
+        seawater::pressureFromDepth(table.at(2, level), latitude, kPressureTolerance, kPressureIterations).pressure;
   } else {
     table.at(1, level) = table.at(2, level);
     table.at(2, level) = seawater::depthFromPressure(table.at(1, level), latitude);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "seawater/seawater.hpp"
 #include "stations/station.hpp"
 
 namespace ondrava::stations {
@@ -30,8 +31,8 @@ enum class RunMode { tableI = 2, tableII = 3, winterConvection = 4 };
 struct ProcessingOptions {
   StationLayout layout = StationLayout::freeForm;
   DepthOrPressure depthOrPressure = DepthOrPressure::depth;
-  int lapseRateFormula = 1;   // 1 Bryden, 2 from the equation of state
-  int soundSpeedFormula = 1;  // 1 Chen-Millero, 2 Wilson, 3 from the equation of state
+  seawater::LapseRateFormula lapseRateFormula = seawater::LapseRateFormula::bryden;
+  seawater::SoundSpeedFormula soundSpeedFormula = seawater::SoundSpeedFormula::chenMillero;
 };
 
 enum class ProcessResult {

@@ -2,10 +2,7 @@
 
 #include <array>
 
-#include "seawater/equation_of_state.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/level_completion.hpp"
 #include "text/format_list.hpp"
@@ -62,15 +59,11 @@ void computeTableOneLevel(const ProcessingOptions& options, StationTable& table,
   const float theta =
       seawater::potentialTemperature(s, t, p, 0.0f, seawater::lapseRateFormula(options.lapseRateFormula));
   table.at(5, level) = theta;
-  float surfaceDensity = 0, surfaceSigma = 0, sigma = 0;
-  seawater::density(s, theta, 0.0f, surfaceDensity, surfaceSigma, sigma);
-  table.at(6, level) = sigma;
-  seawater::density(s, t, p, surfaceDensity, surfaceSigma, sigma);
-  table.at(7, level) = sigma;
-  float surfaceVolume = 0, surfaceConventional = 0, surfaceAnomaly = 0, conventional = 0, anomaly = 0;
-  seawater::specificVolume(s, t, p, surfaceVolume, surfaceConventional, surfaceAnomaly, conventional, anomaly);
-  table.at(8, level) = conventional;
-  table.at(9, level) = anomaly;
+  table.at(6, level) = seawater::densityState(s, theta, 0.0f).sigma;
+  table.at(7, level) = seawater::densityState(s, t, p).sigma;
+  const seawater::SpecificVolumes volumes = seawater::specificVolumes(s, t, p);
+  table.at(8, level) = volumes.conventionalVolume;
+  table.at(9, level) = volumes.anomaly;
   table.at(10, level) = seawater::soundSpeed(options.soundSpeedFormula, s, t, p);
   table.at(11, level) = seawater::heatCapacity(s, t, p);
 }

@@ -4,12 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "seawater/density_derivatives.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/pressure_depth.hpp"
-#include "seawater/profiles.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/profile_levels.hpp"
 #include "text/format_list.hpp"
@@ -62,9 +57,7 @@ constexpr std::array<GridColumn, 8> kGrids = {{
 constexpr int kFirstGridFile = 20;
 
 float volumeAnomaly(const StationTable& table, int k) {
-  float v0 = 0, c0 = 0, a0 = 0, conventional = 0, anomaly = 0;
-  seawater::specificVolume(table.at(4, k), table.at(3, k), table.at(1, k), v0, c0, a0, conventional, anomaly);
-  return anomaly;
+  return seawater::specificVolumes(table.at(4, k), table.at(3, k), table.at(1, k)).anomaly;
 }
 
 // Columns 12 and 13: the trapezoidal integrals over pressure of the
@@ -111,8 +104,7 @@ void frequencyAndVorticity(float stability, float gravity, float coriolis, float
 
 void computeTableTwo(StationTable& table, int levelCount, float latitude) {
   const float g = seawater::gravity(0.0f, latitude);
-  float cosine = 0;
-  const float f = seawater::coriolisParameter(latitude, cosine);
+  const float f = seawater::coriolisParameters(latitude).sine;
   integrateAnomalies(table, levelCount, g);
   const bool gradients = levelCount >= 2;
   if (gradients) levelGradients(table, levelCount);

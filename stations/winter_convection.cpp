@@ -1,7 +1,6 @@
 #include "stations/winter_convection.hpp"
 
-#include "seawater/equation_of_state.hpp"
-#include "seawater/freezing_and_maximum_density.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/profile_levels.hpp"
 #include "text/cp866.hpp"
@@ -97,8 +96,7 @@ ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
     const float z = table.at(2, k), meanSalinity = table.at(6, k);
     const float rho = seawater::density(table.at(4, k), table.at(3, k), 0.0f);
     const float freezing = seawater::freezingTemperature(meanSalinity, 0.0f);
-    int iterations = 0;
-    const float needed = salinityFromDensity.solve(freezing, rho, 0.0f, kTolerance, kIterations, iterations);
+    const float needed = salinityFromDensity.solve(freezing, rho, 0.0f, kTolerance, kIterations).salinity;
     table.at(7, k) = needed;
     // Surface water that freezing cannot make denser than itself never sinks.
     // The inversion is good to its tolerance only, and water at its
@@ -106,7 +104,7 @@ ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
     if (k == 1 && !(needed < meanSalinity - kTolerance)) return summary;
     float target = freezing;
     if (needed < meanSalinity) {
-      target = seawater::temperatureFromDensity(meanSalinity, rho, 0.0f, kTolerance, kIterations, iterations);
+      target = seawater::temperatureFromDensity(meanSalinity, rho, 0.0f, kTolerance, kIterations).temperature;
     } else {
       table.at(10, k) = needed - meanSalinity;
     }

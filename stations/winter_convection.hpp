@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "seawater/density_inversion.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/station_processor.hpp"
 #include "stations/table_lines.hpp"
 

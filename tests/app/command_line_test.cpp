@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/built_in_settings.hpp"
+#include "seawater/seawater.hpp"
 
 namespace ondrava::app {
 namespace {
@@ -45,8 +46,8 @@ TEST(CommandLine, StationCommands) {
   EXPECT_EQ(plain.input, "in.txt");
   EXPECT_EQ(plain.output, "-");
   EXPECT_EQ(plain.layout, static_cast<StationLayout>(kSettings.stationFormat));
-  EXPECT_EQ(plain.lapseRateFormula, kSettings.lapseRateFormula);
-  EXPECT_EQ(plain.soundSpeedFormula, kSettings.soundSpeedFormula);
+  EXPECT_EQ(plain.lapseRateFormula, seawater::lapseRateFormulaNumbered(kSettings.lapseRateFormula));
+  EXPECT_EQ(plain.soundSpeedFormula, seawater::soundSpeedFormulaNumbered(kSettings.soundSpeedFormula));
   EXPECT_EQ(plain.maxLevels, kSettings.maxLevels);
   EXPECT_FALSE(plain.csv || plain.quiet);
 
@@ -57,8 +58,8 @@ TEST(CommandLine, StationCommands) {
   EXPECT_EQ(full.input, "-");
   EXPECT_EQ(full.output, "out.csv");
   EXPECT_TRUE(full.csv && full.quiet);
-  EXPECT_EQ(full.lapseRateFormula, 2);
-  EXPECT_EQ(full.soundSpeedFormula, 2);
+  EXPECT_EQ(full.lapseRateFormula, seawater::LapseRateFormula::equationOfState);
+  EXPECT_EQ(full.soundSpeedFormula, seawater::SoundSpeedFormula::wilson);
   EXPECT_EQ(full.maxLevels, 20);
   EXPECT_EQ(full.layout, StationLayout::blocks);
 

@@ -1,34 +1,15 @@
-#include "seawater/density_derivatives.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "seawater/equation_of_state.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {
 namespace {
 
 TEST(DensityDerivatives, CheckValues) {
-  expectAllWithin({
-      {"dRho/dT(35, 10, 1000)", densityDerivativeT(35, 10, 1000), -0.19021, 5e-6},
-      {"dRho/dS(35, 10, 1000)", densityDerivativeS(35, 10, 1000), 0.77440, 5e-6},
-      {"dRho/dP(35, 10, 1000)", densityDerivativeP(35, 10, 1000), 0.0044317, 5e-8},
-      {"thermalExpansion(35, 10, 1000)", thermalExpansion(35, 10, 1000), -1.8441e-4, 5e-9},
-      {"halineContraction(35, 10, 1000)", halineContraction(35, 10, 1000), 7.5080e-4, 5e-9},
-      {"isothermalCompressibility(35, 10, 1000)", isothermalCompressibility(35, 10, 1000), 4.2967e-6, 5e-11},
-      {"thermohalineDerivative(35, 10, 1000)", thermohalineDerivative(35, 10, 1000), -0.24563, 5e-6},
-      {"dv/dT(35, 10, 1000)", specificVolumeDerivativeT(35, 10, 1000), 1.7880e-7, 5e-12},
-      {"dv/dS(35, 10, 1000)", specificVolumeDerivativeS(35, 10, 1000), -7.2792e-7, 5e-12},
-      {"dv/dP(35, 10, 1000)", specificVolumeDerivativeP(35, 10, 1000), -4.1657e-9, 5e-14},
-      {"dRho/dT(35, 0, 0)", densityDerivativeT(35, 0, 0), -0.054031, 5e-7},
-      {"dRho/dS(35, 0, 0)", densityDerivativeS(35, 0, 0), 0.80751, 5e-6},
-      {"dRho/dP(35, 0, 0)", densityDerivativeP(35, 0, 0), 0.0047637, 5e-8},
-      {"dRho/dT(40, 40, 10000)", densityDerivativeT(40, 40, 10000), -0.44312, 5e-6},
-      {"dRho/dS(40, 40, 10000)", densityDerivativeS(40, 40, 10000), 0.70511, 5e-6},
-      {"dRho/dP(40, 40, 10000)", densityDerivativeP(40, 40, 10000), 0.0034697, 5e-8},
-  });
+  expectAllWithin(publishedCheckValues(self_test::CheckTopic::densityDerivatives));
 }
 
 // Centred differences of the single-precision density carry the rounding of

@@ -1,32 +1,31 @@
-#include "seawater/density_inversion.hpp"
-
 #include <gtest/gtest.h>
 
-#include "seawater/equation_of_state.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {
 namespace {
 
+// With an unreachable target, which runs to the limit.
+TEST(DensityInversion, CheckValues) { expectAllWithin(publishedCheckValues(self_test::CheckTopic::densityInversion)); }
+
 TEST(DensityInversion, SalinityStartsFromThePreviousAnswer) {
   SalinityFromDensity salinity;
-  int iterations = 0;
-  const float first = salinity.solve(0, 1028.106f, 0, 0.001f, 10, iterations);
-  EXPECT_NEAR(first, 35.0f, 0.001f);
-  EXPECT_EQ(iterations, 3);
-  const float second = salinity.solve(0, 1028.106f, 0, 0.001f, 10, iterations);
-  EXPECT_EQ(iterations, 1);
-  EXPECT_NEAR(second, first, 0.001f);
+  const IteratedSalinity first = salinity.solve(0, 1028.106f, 0, 0.001f, 10);
+  EXPECT_NEAR(first.salinity, 35.0f, 0.001f);
+  EXPECT_EQ(first.iterations, 3);
+  const IteratedSalinity second = salinity.solve(0, 1028.106f, 0, 0.001f, 10);
+  EXPECT_EQ(second.iterations, 1);
+  EXPECT_NEAR(second.salinity, first.salinity, 0.001f);
 }
 
 TEST(DensityInversion, SalinityStartCarriesOverWhateverTheNextInputs) {
   SalinityFromDensity used;
   SalinityFromDensity fresh;
-  int iterations = 0;
-  used.solve(0, 1028.106f, 0, 0.001f, 10, iterations);
+  used.solve(0, 1028.106f, 0, 0.001f, 10);
   // A single step toward a fresher target, from the carried 35 psu and from
   // the initial 25.
-  EXPECT_NE(used.solve(10, 1010.0f, 0, 0.001f, 1, iterations), fresh.solve(10, 1010.0f, 0, 0.001f, 1, iterations));
+  EXPECT_NE(used.solve(10, 1010.0f, 0, 0.001f, 1).salinity, fresh.solve(10, 1010.0f, 0, 0.001f, 1).salinity);
 }
 
 // A call whose answer is not finite or did not meet the tolerance leaves the
@@ -44,35 +43,25 @@ TEST(DensityInversion, SalinityStartIsNotCarriedFromAFailedSearch) {
   };
   for (const Case& c : cases) {
     SalinityFromDensity salinity;
-    int iterations = 0;
-    salinity.solve(c.temperature, c.targetDensity, 0, 0.001f, c.iterationLimit, iterations);
-    EXPECT_NEAR(salinity.solve(0, 1028.106f, 0, 0.001f, 10, iterations), 35.0f, 0.001f)
-        << "after T=" << c.temperature << " target " << c.targetDensity;
-    EXPECT_EQ(iterations, 3) << "after T=" << c.temperature << " target " << c.targetDensity;
+    salinity.solve(c.temperature, c.targetDensity, 0, 0.001f, c.iterationLimit);
+    const IteratedSalinity next = salinity.solve(0, 1028.106f, 0, 0.001f, 10);
+    EXPECT_NEAR(next.salinity, 35.0f, 0.001f) << "after T=" << c.temperature << " target " << c.targetDensity;
+    EXPECT_EQ(next.iterations, 3) << "after T=" << c.temperature << " target " << c.targetDensity;
   }
 }
 
 TEST(DensityInversion, TemperatureStartsFrom15EveryCall) {
   for (int call = 0; call < 2; ++call) {
-    int iterations = 0;
-    EXPECT_NEAR(temperatureFromDensity(35, 1023.343f, 0, 0.001f, 10, iterations), 25.0f, 0.001f);
-    EXPECT_EQ(iterations, 4);
+    const IteratedTemperature t = temperatureFromDensity(35, 1023.343f, 0, 0.001f, 10);
+    EXPECT_NEAR(t.temperature, 25.0f, 0.001f);
+    EXPECT_EQ(t.iterations, 4);
   }
-}
-
-TEST(DensityInversion, UnreachableTargetRunsToTheLimit) {
-  int iterations = 0;
-  temperatureFromDensity(35, 1030.0f, 0, 0.001f, 10, iterations);
-  EXPECT_EQ(iterations, 10);
 }
 
 TEST(DensityInversion, AtLeastOneStepIsTakenWhateverTheLimit) {
   for (const int limit : {0, -3}) {
-    int iterations = 0;
-    temperatureFromDensity(35, 1023.343f, 0, 0.001f, limit, iterations);
-    EXPECT_EQ(iterations, 1);
-    SalinityFromDensity().solve(0, 1028.106f, 0, 0.001f, limit, iterations);
-    EXPECT_EQ(iterations, 1);
+    EXPECT_EQ(temperatureFromDensity(35, 1023.343f, 0, 0.001f, limit).iterations, 1);
+    EXPECT_EQ(SalinityFromDensity().solve(0, 1028.106f, 0, 0.001f, limit).iterations, 1);
   }
 }
 
@@ -83,11 +72,10 @@ TEST(DensityInversion, RecoverTheStateThatGaveTheDensity) {
     for (const float t : {8.0f, 20.0f, 30.0f}) {  // well above the maximum density
       for (const float p : {0.0f, 2000.0f, 8000.0f}) {
         const float rho = density(s, t, p);
-        int iterations = 0;
         table.push_back(
-            {call("salinityFromDensity", {t, rho, p}), salinity.solve(t, rho, p, 1e-4f, 20, iterations), s, 1e-3});
+            {call("salinityFromDensity", {t, rho, p}), salinity.solve(t, rho, p, 1e-4f, 20).salinity, s, 1e-3});
         table.push_back({call("temperatureFromDensity", {s, rho, p}),
-                         temperatureFromDensity(s, rho, p, 1e-4f, 20, iterations), t, 3e-3});
+                         temperatureFromDensity(s, rho, p, 1e-4f, 20).temperature, t, 3e-3});
       }
     }
   }

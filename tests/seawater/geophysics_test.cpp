@@ -2,46 +2,19 @@
 
 #include <cmath>
 
-#include "seawater/dynamical_scales.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/station_distance.hpp"
-#include "seawater/thermometer_corrections.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {
 namespace {
 
-TEST(Geophysics, CheckValuesAt45) {
-  float cosineParameter = 0.0f;
-  const float f = coriolisParameter(45.0f, cosineParameter);
-  float horizontal = 0.0f;
-  float vertical = 0.0f;
-  const float centrifugal = centrifugalAcceleration(45.0f, horizontal, vertical);
-  expectAllWithin({
-      {"coriolisParameter(45.00)", f, 1.03126e-4, 5e-10},
-      {"2Ω·cos φ at 45.00", cosineParameter, 1.03126e-4, 5e-10},
-      {"rossbyParameter(45.00)", rossbyParameter(45.0f), 1.61867e-11, 5e-17},
-      {"inertialPeriod(45.00)", inertialPeriod(45.0f), 60927, 0.5},
-      {"ekmanDepth(0.01, 45.00)", ekmanDepth(0.01f, 45.0f), 13.926, 5e-4},
-      {"longWaveSpeed(4000, 45.00)", longWaveSpeed(4000, 45.0f), 198.05, 5e-3},
-      {"deformationRadius(4000, 45.00)", deformationRadius(4000, 45.0f), 1.9205e6, 50},
-      {"centrifugalAcceleration(45.00)", centrifugal, 0.023955, 5e-7},
-      {"horizontal centrifugal at 45.00", horizontal, 0.016939, 5e-7},
-      {"vertical centrifugal at 45.00", vertical, 0.016939, 5e-7},
-  });
-}
+// With the distances between stations and the thermometer corrections.
+TEST(Geophysics, CheckValues) { expectAllWithin(publishedCheckValues(self_test::CheckTopic::geophysics)); }
 
 TEST(Geophysics, OnTheEquator) {
-  float horizontal = 1.0f;
-  float vertical = 0.0f;
-  const float centrifugal = centrifugalAcceleration(0, horizontal, vertical);
-  EXPECT_NEAR(centrifugal, 0.033878f, 5e-7f);
-  EXPECT_EQ(horizontal, 0.0f);
-  EXPECT_EQ(vertical, centrifugal);
-
-  float latitudeDegree = 0.0f;
-  EXPECT_NEAR(degreeLengths(0, latitudeDegree), 111227.0f, 0.5f);
-  EXPECT_NEAR(latitudeDegree, 110581.0f, 0.5f);
+  // All of the centrifugal acceleration is vertical.
+  const CentrifugalAcceleration centrifugal = centrifugalAcceleration(0);
+  EXPECT_EQ(centrifugal.vertical, centrifugal.total);
 
   // f vanishes: the scales built on it have no finite value, and never trap.
   EXPECT_FALSE(std::isfinite(inertialPeriod(0)));
@@ -51,10 +24,10 @@ TEST(Geophysics, OnTheEquator) {
 
 TEST(Geophysics, SouthernLatitudesGiveTheNorthernScales) {
   for (const float latitude : {10.3f, 45.0f, 72.45f}) {
-    float north = 0.0f;
-    float south = 0.0f;
-    EXPECT_EQ(coriolisParameter(-latitude, south), -coriolisParameter(latitude, north));
-    EXPECT_EQ(south, north);
+    const CoriolisParameters north = coriolisParameters(latitude);
+    const CoriolisParameters south = coriolisParameters(-latitude);
+    EXPECT_EQ(south.sine, -north.sine);
+    EXPECT_EQ(south.cosine, north.cosine);
     EXPECT_EQ(rossbyParameter(-latitude), rossbyParameter(latitude));
     EXPECT_GT(inertialPeriod(-latitude), 0.0f);
     EXPECT_EQ(inertialPeriod(-latitude), inertialPeriod(latitude));
@@ -65,14 +38,6 @@ TEST(Geophysics, SouthernLatitudesGiveTheNorthernScales) {
 
 TEST(Geophysics, LongWaveSpeedNeedsANonNegativeDepth) { EXPECT_TRUE(std::isnan(longWaveSpeed(-10, 45.0f))); }
 
-TEST(StationDistance, CheckValues) {
-  expectAllWithin({
-      {"stationDistance(45.00, 30.00, 46.00, 30.00)", stationDistance(45, 30, 46, 30), 111152.8, 0.05},
-      {"stationDistance(45.00, 30.00, 45.00, 31.00)", stationDistance(45, 30, 45, 31), 78782.3, 0.05},
-      {"stationDistance(0, 0, 0, 1)", stationDistance(0, 0, 0, 1), 111227, 0.5},
-  });
-}
-
 // 179°50′ E and 179°50′ W are 20′ apart, not 359°40′. Near 180° single
 // precision resolves a longitude to about a metre.
 TEST(StationDistance, TakesTheShortWayRoundThe180thMeridian) {
@@ -80,14 +45,6 @@ TEST(StationDistance, TakesTheShortWayRoundThe180thMeridian) {
   EXPECT_NEAR(across, stationDistance(0, 0, 0, 0.20f), 5.0f);
   EXPECT_EQ(stationDistance(0, -179.50f, 0, 179.50f), across);
   EXPECT_NEAR(stationDistance(10, 170, 10, -170), stationDistance(10, 0, 10, 20), 5.0f);
-}
-
-TEST(ThermometerCorrections, CheckValues) {
-  expectAllWithin({
-      {"thermometerCorrectionTG(10, 20, 5, 100, 6300)", thermometerCorrectionTG(10, 20, 5, 100, 6300), -0.26159, 5e-6},
-      {"thermometerCorrectionTM(10, 20, 100, 6300)", thermometerCorrectionTM(10, 20, 100, 6300), -0.18348, 5e-6},
-      {"thermometerCorrectionTM(10, 20, 100, 6100)", thermometerCorrectionTM(10, 20, 100, 6100), -0.18358, 5e-6},
-  });
 }
 
 }  // namespace

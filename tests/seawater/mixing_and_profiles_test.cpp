@@ -1,48 +1,51 @@
 #include <gtest/gtest.h>
 
-#include "seawater/mixing.hpp"
-#include "seawater/profiles.hpp"
+#include <cmath>
+
+#include "seawater/seawater.hpp"
+#include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {
 namespace {
 
-struct Mixture {
-  float volumeChange = -1.0f;
-  float densityChange = -1.0f;
-  int error = -1;
-};
-
-Mixture mix(int mode, const float (&shares)[2]) {
+MixingResult mix(MixingMode mode, const float (&shares)[2]) {
   const float temperatures[2] = {20, 0};
   const float salinities[2] = {35, 35};
-  Mixture m;
-  mixingDensification(mode, 2, temperatures, salinities, shares, m.volumeChange, m.densityChange, m.error);
-  return m;
+  return mixingDensification(mode, 2, temperatures, salinities, shares);
 }
 
-TEST(MixingDensification, EqualPartsOfWarmAndColdWaterDensify) {
-  const Mixture m = mix(kMixingByPercentage, {50, 50});
-  EXPECT_EQ(m.error, kMixingDone);
-  EXPECT_NEAR(m.volumeChange, -4.94e-7f, 0.005e-7f);
-  EXPECT_NEAR(m.densityChange, 0.520f, 0.0005f);
+// Equal parts of warm and cold water, which densify, and the errors.
+TEST(MixingDensification, CheckValues) { expectAllWithin(publishedCheckValues(self_test::CheckTopic::mixing)); }
+
+TEST(MixingDensification, EqualPartsOfWarmAndColdWaterAreMixed) {
+  EXPECT_EQ(mix(MixingMode::byPercentage, {50, 50}).status, MixingStatus::done);
 }
 
 TEST(MixingDensification, EqualVolumesMixLikeEqualPercentages) {
-  const Mixture byVolume = mix(kMixingByVolume, {50, 50});
-  const Mixture byPercentage = mix(kMixingByPercentage, {50, 50});
-  EXPECT_EQ(byVolume.error, kMixingDone);
+  const MixingResult byVolume = mix(MixingMode::byVolume, {50, 50});
+  const MixingResult byPercentage = mix(MixingMode::byPercentage, {50, 50});
+  EXPECT_EQ(byVolume.status, MixingStatus::done);
   EXPECT_NEAR(byVolume.volumeChange, byPercentage.volumeChange, 0.01e-7f);
   EXPECT_NEAR(byVolume.densityChange, byPercentage.densityChange, 0.001f);
 }
 
-TEST(MixingDensification, ErrorsLeaveTheResultsAlone) {
-  const Mixture notHundred = mix(kMixingByPercentage, {50, 40});
-  EXPECT_EQ(notHundred.error, kMixingPercentagesNot100);
-  EXPECT_EQ(notHundred.volumeChange, -1.0f);
-  EXPECT_EQ(notHundred.densityChange, -1.0f);
-  const Mixture unknownMode = mix(3, {50, 50});
-  EXPECT_EQ(unknownMode.error, kMixingUnknownMode);
-  EXPECT_EQ(unknownMode.volumeChange, -1.0f);
+// An error gives no plausible change that a caller could take for a result.
+TEST(MixingDensification, ErrorsGiveNoChanges) {
+  const MixingResult notHundred = mix(MixingMode::byPercentage, {50, 40});
+  EXPECT_EQ(notHundred.status, MixingStatus::percentagesNot100);
+  EXPECT_TRUE(std::isnan(notHundred.volumeChange));
+  EXPECT_TRUE(std::isnan(notHundred.densityChange));
+  for (const int number : {0, 3, -1}) {
+    const MixingResult unknownMode = mix(mixingModeNumbered(number), {50, 50});
+    EXPECT_EQ(unknownMode.status, MixingStatus::unknownMode) << number;
+    EXPECT_TRUE(std::isnan(unknownMode.volumeChange)) << number;
+    EXPECT_TRUE(std::isnan(unknownMode.densityChange)) << number;
+  }
+}
+
+TEST(MixingDensification, ModesByTheirNumbersInTheSettings) {
+  EXPECT_EQ(mixingModeNumbered(1), MixingMode::byVolume);
+  EXPECT_EQ(mixingModeNumbered(2), MixingMode::byPercentage);
 }
 
 TEST(MixingDensification, PercentagesThatMakeAHundredInDecimalAreAccepted) {
@@ -54,13 +57,11 @@ TEST(MixingDensification, PercentagesThatMakeAHundredInDecimalAreAccepted) {
     temperatures[i] = 2.0f * i;
     salinities[i] = 35.0f;
   }
-  Mixture m;
-  mixingDensification(kMixingByPercentage, 10, temperatures, salinities, shares, m.volumeChange, m.densityChange,
-                      m.error);
-  EXPECT_EQ(m.error, kMixingDone);
+  const MixingResult m = mixingDensification(MixingMode::byPercentage, 10, temperatures, salinities, shares);
+  EXPECT_EQ(m.status, MixingStatus::done);
   EXPECT_GT(m.densityChange, 0.0f);
   const float almost[2] = {50.0f, 49.98f};
-  EXPECT_EQ(mix(kMixingByPercentage, almost).error, kMixingPercentagesNot100);
+  EXPECT_EQ(mix(MixingMode::byPercentage, almost).status, MixingStatus::percentagesNot100);
 }
 
 TEST(Profiles, SlopesBetweenLevels) {

@@ -1,42 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
-#include "seawater/freezing_and_maximum_density.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/seawater/reference_table.hpp"
 
 namespace ondrava::seawater {
 namespace {
 
-TEST(Thermodynamics, CheckValues) {
-  expectAllWithin({
-      {"adiabaticLapseRateBryden(40, 40, 10000)", adiabaticLapseRateBryden(40, 40, 10000), 3.255976e-4, 5e-11},
-      {"adiabaticLapseRateEos(40, 40, 10000)", adiabaticLapseRateEos(40, 40, 10000), 3.209e-4, 5e-8},
-      {"potentialTemperature Bryden (40, 40, 10000, 0)",
-       potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateBryden), 36.89073, 5e-6},
-      {"potentialTemperature Eos (40, 40, 10000, 0)", potentialTemperature(40, 40, 10000, 0, adiabaticLapseRateEos),
-       36.9186, 5e-5},
-      // The report's a0 = -7.643575 gives 3849.4995: good to the two decimals quoted.
-      {"heatCapacity(40, 40, 10000)", heatCapacity(40, 40, 10000), 3849.50, 5e-3},
-      {"heatCapacity(35, 0, 0)", heatCapacity(35, 0, 0), 3986.53, 5e-3},
-      // -2.588567 with the published S² coefficient; the kept -2.15499e-4
-      // moves the seventh digit.
-      {"freezingTemperature(40, 500)", freezingTemperature(40, 500), -2.58857, 5e-6},
-      {"freezingTemperature(35, 0)", freezingTemperature(35, 0), -1.9223, 5e-5},
-      {"maxDensityTemperature(0, 0)", maxDensityTemperature(0, 0), 3.982, 5e-4},
-      {"maxDensityTemperature(35, 0)", maxDensityTemperature(35, 0), -3.8195, 5e-5},
-      {"soundSpeedChenMillero(40, 40, 10000)", soundSpeedChenMillero(40, 40, 10000), 1731.995, 5e-4},
-      {"soundSpeedChenMillero(35, 0, 0)", soundSpeedChenMillero(35, 0, 0), 1449.139, 5e-4},
-      {"soundSpeedChenMillero(35, 20, 1000)", soundSpeedChenMillero(35, 20, 1000), 1538.12, 5e-3},
-      {"soundSpeedWilson(35, 0, 0)", soundSpeedWilson(35, 0, 0), 1449.14, 1e-4},
-      {"soundSpeedWilson(40, 40, 10000)", soundSpeedWilson(40, 40, 10000), 1732.22, 5e-3},
-      {"soundSpeedWilson(35, 20, 1000)", soundSpeedWilson(35, 20, 1000), 1538.01, 5e-3},
-      {"soundSpeedEos(35, 20, 1000)", soundSpeedEos(35, 20, 1000), 1538.03, 5e-3},
-  });
-}
+TEST(Thermodynamics, CheckValues) { expectAllWithin(publishedCheckValues(self_test::CheckTopic::thermodynamics)); }
 
 TEST(Thermodynamics, WilsonAtStandardSeaWaterIsItsConstant) { EXPECT_EQ(soundSpeedWilson(35, 0, 0), 1449.14f); }
 
@@ -46,6 +19,31 @@ TEST(Thermodynamics, PotentialTemperatureAtTheReferencePressureIsTheTemperature)
       EXPECT_EQ(potentialTemperature(34.7f, 3.21f, p, p, lapseRate), 3.21f) << p;
     }
   }
+}
+
+// The numbers of the settings, and those out of range, which take the
+// first formula.
+TEST(Thermodynamics, FormulasByTheirNumbers) {
+  const std::pair<int, SoundSpeedFormula> soundSpeeds[] = {
+      {1, SoundSpeedFormula::chenMillero}, {2, SoundSpeedFormula::wilson},      {3, SoundSpeedFormula::equationOfState},
+      {0, SoundSpeedFormula::chenMillero}, {4, SoundSpeedFormula::chenMillero}, {-2, SoundSpeedFormula::chenMillero},
+  };
+  for (const auto& [number, formula] : soundSpeeds) EXPECT_EQ(soundSpeedFormulaNumbered(number), formula) << number;
+  const std::pair<int, LapseRateFormula> lapseRates[] = {
+      {1, LapseRateFormula::bryden},
+      {2, LapseRateFormula::equationOfState},
+      {0, LapseRateFormula::bryden},
+      {3, LapseRateFormula::bryden},
+  };
+  for (const auto& [number, formula] : lapseRates) EXPECT_EQ(lapseRateFormulaNumbered(number), formula) << number;
+}
+
+TEST(Thermodynamics, EachFormulaGivesItsRoutine) {
+  EXPECT_EQ(soundSpeed(SoundSpeedFormula::chenMillero, 35, 20, 1000), soundSpeedChenMillero(35, 20, 1000));
+  EXPECT_EQ(soundSpeed(SoundSpeedFormula::wilson, 35, 20, 1000), soundSpeedWilson(35, 20, 1000));
+  EXPECT_EQ(soundSpeed(SoundSpeedFormula::equationOfState, 35, 20, 1000), soundSpeedEos(35, 20, 1000));
+  EXPECT_EQ(lapseRateFormula(LapseRateFormula::bryden), adiabaticLapseRateBryden);
+  EXPECT_EQ(lapseRateFormula(LapseRateFormula::equationOfState), adiabaticLapseRateEos);
 }
 
 // Integrating down and back up again must come home: the single step is

@@ -4,11 +4,7 @@
 
 #include <sstream>
 
-#include "seawater/equation_of_state.hpp"
-#include "seawater/heat_capacity.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/pressure_depth.hpp"
-#include "seawater/sound_speed.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
 #include "tests/stations/station_fixture.hpp"
 #include "text/number_format.hpp"
@@ -38,11 +34,11 @@ TEST(TableOne, ALevelAgainstTheLibrary) {
   EXPECT_EQ(lines[0], " 61  36.40  -70.60 31");
   // 1000 dbar, 6.292 °C, 35.044 in the file.
   const float p = 1000, t = 6.292f, s = 35.044f;
-  float d0 = 0, s0 = 0, sigma = 0, theta_sigma = 0, v0 = 0, c0 = 0, a0 = 0, conventional = 0, anomaly = 0;
   const float theta = seawater::potentialTemperature(s, t, p, 0, seawater::adiabaticLapseRateBryden);
-  seawater::density(s, theta, 0, d0, s0, theta_sigma);
-  seawater::density(s, t, p, d0, s0, sigma);
-  seawater::specificVolume(s, t, p, v0, c0, a0, conventional, anomaly);
+  const float theta_sigma = seawater::densityState(s, theta, 0).sigma;
+  const float sigma = seawater::densityState(s, t, p).sigma;
+  const seawater::SpecificVolumes volumes = seawater::specificVolumes(s, t, p);
+  const float conventional = volumes.conventionalVolume, anomaly = volumes.anomaly;
   const std::string expected = text::formatF(p, 7, 1) + text::formatF(seawater::depthFromPressure(p, 36.4003f), 7, 1) +
                                text::formatF(t, 7, 3) + text::formatF(s, 7, 3) + text::formatF(theta, 7, 3) +
                                text::formatF(theta_sigma, 7, 3) + text::formatF(sigma, 7, 3) +

@@ -5,11 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "seawater/density_derivatives.hpp"
-#include "seawater/earth_rotation.hpp"
-#include "seawater/equation_of_state.hpp"
-#include "seawater/lapse_rate.hpp"
-#include "seawater/pressure_depth.hpp"
+#include "seawater/seawater.hpp"
 #include "stations/profile_levels.hpp"
 #include "tests/stations/station_fixture.hpp"
 
@@ -45,8 +41,7 @@ TEST(TableTwo, ALinearThermoclineOfConstantSalinity) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "  1  45.00    0.00  3");
   const float g = seawater::gravity(0, 45.0f);
-  float cosine = 0;
-  const float f = seawater::coriolisParameter(45.0f, cosine);
+  const float f = seawater::coriolisParameters(45.0f).sine;
   for (int k = 1; k <= 3; ++k) {
     const std::string& line = lines[static_cast<std::size_t>(k)];
     ASSERT_EQ(line.size(), 89u) << line;
@@ -110,9 +105,8 @@ TEST(TableTwo, DynamicDepthAndPotentialEnergyAnomaliesOfARealStation) {
   const double g = seawater::gravity(0, session.header.latitude);
   double dynamic = 0, energy = 0, previousAnomaly = 0, previousPressure = 0;
   for (int k = 1; k <= profile.levelCount; ++k) {
-    float v0 = 0, c0 = 0, a0 = 0, conventional = 0, anomaly = 0;
     const double p = table.at(1, k);
-    seawater::specificVolume(table.at(4, k), table.at(3, k), table.at(1, k), v0, c0, a0, conventional, anomaly);
+    const float anomaly = seawater::specificVolumes(table.at(4, k), table.at(3, k), table.at(1, k)).anomaly;
     if (k > 1) {
       const double dp = (p - previousPressure) * 1e4;
       dynamic += (anomaly + previousAnomaly) / 2 * dp;

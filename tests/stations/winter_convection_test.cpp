@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "seawater/freezing_and_maximum_density.hpp"
+#include "seawater/seawater.hpp"
 #include "tests/stations/station_fixture.hpp"
 
 namespace ondrava::stations {
