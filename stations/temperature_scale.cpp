@@ -15,7 +15,7 @@ class Its90Reader final : public StationReader {
   ReadResult read(StationSession& session, StationTable& table) override {
     const ReadResult result = reader_->read(session, table);
     if (result.outcome == ReadOutcome::station) {
-      for (float& t : table.column(3, session.header.levelCount)) t = ipts68FromIts90(t);
+      for (float& t : table.column(LevelColumn::temperature, session.header.levelCount)) t = ipts68FromIts90(t);
     }
     return result;
   }

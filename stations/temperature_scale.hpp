@@ -21,7 +21,7 @@ float its90FromIpts68(float t68);
 inline const char* scaleName(TemperatureScale scale) { return scale == TemperatureScale::its90 ? "ITS90" : "IPTS68"; }
 
 // A reader of ITS-90 temperatures whose stations reach the processors on
-// IPTS-68: column 3 of every level read is converted.
+// IPTS-68: the temperature of every level read is converted.
 std::unique_ptr<StationReader> convertingFromIts90(std::unique_ptr<StationReader> reader);
 
 }  // namespace ondrava::stations
