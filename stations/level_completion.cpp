@@ -34,7 +34,7 @@ bool gridLevelValues(const StationLines& lines, StationTable& table, int level, 
     unreadable = true;
     return false;
   }
-  table.at(LevelColumn::temperature, level) = static_cast<float>(*t);
+  table.storeTemperature(level, static_cast<float>(*t));
   table.at(LevelColumn::salinity, level) = static_cast<float>(*s);
   return true;
 }

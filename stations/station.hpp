@@ -11,21 +11,22 @@
 namespace ondrava::stations {
 
 // The values of a level every table starts from, in the first columns
-// of a station table: a reader leaves the level's first value (depth or
-// pressure) in `depth`, the temperature and the salinity; the processors
-// complete pressure and depth.
+// of a station table: a reader stores the level's first value (depth or
+// pressure) in `depth`, the temperature and the salinity
+// (StationTable::storeLevel); the processors complete pressure and depth.
 enum class LevelColumn {
-  pressure,     // dbar
-  depth,        // m
-  temperature,  // °C
-  salinity,     // psu
+  pressure,           // dbar
+  depth,              // m
+  temperature,        // °C IPTS-68, which the formulas take
+  salinity,           // psu
+  temperatureAsRead,  // °C on the input's scale, which the tables write
 };
 
 // Where the columns a table computes begin; a table names them in an enum
 // of its own (TableOneColumn...) whose values are their places.
-inline constexpr int kFirstComputedColumn = 4;
+inline constexpr int kFirstComputedColumn = 5;
 // The columns a station table holds: the most a table uses.
-inline constexpr int kColumnCount = 15;
+inline constexpr int kColumnCount = 16;
 
 // The enums of the columns a table computes opt in here.
 template <typename C>
@@ -79,8 +80,16 @@ class StationTable {
   // temperature and its salinity.
   void storeLevel(int level, float first, float temperature, float salinity) {
     at(LevelColumn::depth, level) = first;
-    at(LevelColumn::temperature, level) = temperature;
+    storeTemperature(level, temperature);
     at(LevelColumn::salinity, level) = salinity;
+  }
+
+  // The temperature of level k as a file gives it, kept as read and copied
+  // for the formulas, which take it as IPTS-68 unless a reader of ITS-90
+  // converts the copy (temperature_scale.hpp).
+  void storeTemperature(int level, float temperature) {
+    at(LevelColumn::temperatureAsRead, level) = temperature;
+    at(LevelColumn::temperature, level) = temperature;
   }
 
  private:

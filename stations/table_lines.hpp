@@ -17,7 +17,8 @@ namespace ondrava::stations {
 // What a column holds of temperature, for the scale a table is written on.
 enum class TemperatureKind {
   none,
-  computed,  // on IPTS-68, as the formulas take and give it
+  asRead,    // on the input's scale, as the file gives it
+  computed,  // on IPTS-68, as the formulas give it
 };
 
 // No value marks the column not computed.
@@ -72,10 +73,10 @@ struct TableShape {
 };
 
 // What a table says of its input beyond the values. The temperatures are
-// written on the input's scale (the station holds IPTS-68); a scale that
-// is named is said in the table, and sources are the stations' notes of
-// what of the file they were read from. Tables of the station layouts
-// name neither and stay as they always were.
+// written on the input's scale (those computed are converted back from
+// IPTS-68); a scale that is named is said in the table, and sources are
+// the stations' notes of what of the file they were read from. Tables of
+// the station layouts name neither and stay as they always were.
 struct TableNotes {
   TemperatureScale scale = TemperatureScale::ipts68;
   bool scaleNamed = false;

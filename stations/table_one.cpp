@@ -19,7 +19,7 @@ static_assert(static_cast<int>(heatCapacity) < kColumnCount);
 constexpr std::array<TableColumn, 11> kColumns = {{
     {LevelColumn::pressure, "pressure_dbar", "F7.1"},
     {LevelColumn::depth, "depth_m", "F7.1"},
-    {LevelColumn::temperature, "temperature_C", "F7.3", kNoMark, TemperatureKind::computed},
+    {LevelColumn::temperatureAsRead, "temperature_C", "F7.3", kNoMark, TemperatureKind::asRead},
     {LevelColumn::salinity, "salinity_psu", "F7.3"},
     {potentialTemperature, "potential_temperature_C", "F7.3", kNoMark, TemperatureKind::computed},
     {potentialDensityAnomaly, "potential_density_anomaly_kg_m3", "F7.3"},

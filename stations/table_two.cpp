@@ -135,7 +135,7 @@ void computeTableTwo(StationTable& table, int levelCount, float latitude) {
 constexpr std::array<TableColumn, 13> kColumns = {{
     {LevelColumn::pressure, "pressure_dbar", "F6.0"},
     {LevelColumn::depth, "depth_m", "F6.0"},
-    {LevelColumn::temperature, "temperature_C", "F7.3", kNoMark, TemperatureKind::computed},
+    {LevelColumn::temperatureAsRead, "temperature_C", "F7.3", kNoMark, TemperatureKind::asRead},
     {LevelColumn::salinity, "salinity_psu", "F7.3"},
     {stability, "stability_1_m", "8P F8.1", kNotComputedStability},
     {thermalStability, "stability_thermal_1_m", "8P F8.1", kNotComputedStability},

@@ -17,7 +17,7 @@ static_assert(static_cast<int>(totalHeat) < kColumnCount);
 
 constexpr std::array<TableColumn, 9> kColumns = {{
     {LevelColumn::depth, "depth_m", "F6.0"},
-    {LevelColumn::temperature, "temperature_C", "F6.2", kNoMark, TemperatureKind::computed},
+    {LevelColumn::temperatureAsRead, "temperature_C", "F6.2", kNoMark, TemperatureKind::asRead},
     {LevelColumn::salinity, "salinity_psu", "F6.2"},
     {cooling, "cooling_C", "F6.2"},
     {coolingHeat, "cooling_heat_J_m2", "-8P F8.2"},
