@@ -104,9 +104,7 @@ class ArgoReader final : public stations::StationReader {
       if (!usable(k)) continue;
       if (count == table.maxLevels()) return failure(ReadProblem::tooManyLevels);
       ++count;
-      for (std::size_t i = 0; i < kParameters.size(); ++i) {
-        table.at(2 + static_cast<int>(i), count) = parameters_[i].values[k];
-      }
+      table.storeLevel(count, parameters_[0].values[k], parameters_[1].values[k], parameters_[2].values[k]);
     }
     session.header.levelCount = count;
     session.source = "cycle " + std::to_string(session.header.number) + ":" + names + "; left out " +

@@ -196,11 +196,13 @@ class CastReader final : public StationReader {
       if (std::any_of(values.begin(), values.end(), [this](std::size_t i) { return field(i).empty(); })) continue;
       if (count == table.maxLevels()) return failure(ReadProblem::tooManyLevels, rowLine_);
       ++count;
-      for (int j = 0; j < 3; ++j) {
-        const auto value = text::parseNumber(field(values[static_cast<std::size_t>(j)]));
+      std::array<float, 3> level{};
+      for (std::size_t j = 0; j < level.size(); ++j) {
+        const auto value = text::parseNumber(field(values[j]));
         if (!value) return failure(ReadProblem::unreadable, rowLine_);
-        table.at(2 + j, count) = static_cast<float>(*value);
+        level[j] = static_cast<float>(*value);
       }
+      table.storeLevel(count, level[0], level[1], level[2]);
     }
     if (!started) return {ReadOutcome::endOfFile};
     session.header.levelCount = count;

@@ -43,7 +43,7 @@ std::string gridFileName(std::string_view inputName, int fileNumber) {
 }
 
 bool writeStandardLevelGrid(GridFiles& files, std::string_view inputName, const StationLines& lines,
-                            const StationTable& table, int levelCount, int column, GridStep step, float operand,
+                            const StationTable& table, int levelCount, Column column, GridStep step, float operand,
                             std::string_view format, int fileNumber) {
   std::string text = keyedLine(lines);
   for (int k = 1; k <= levelCount; ++k) {

@@ -23,7 +23,7 @@ std::string gridFileName(std::string_view inputName, int fileNumber);
 // the operand, in that field in the format ("(f5.2)", "(i5)"). False when
 // the line could not be appended.
 bool writeStandardLevelGrid(GridFiles& files, std::string_view inputName, const StationLines& lines,
-                            const StationTable& table, int levelCount, int column, GridStep step, float operand,
+                            const StationTable& table, int levelCount, Column column, GridStep step, float operand,
                             std::string_view format, int fileNumber);
 
 // Appends one 80-character line of a single value for the current

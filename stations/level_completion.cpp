@@ -15,11 +15,12 @@ constexpr int kGridDecimals = 2;
 
 void completePressureAndDepth(StationTable& table, int level, float latitude, DepthOrPressure given) {
   if (given == DepthOrPressure::depth) {
-    table.at(1, level) =
-        seawater::pressureFromDepth(table.at(2, level), latitude, kPressureTolerance, kPressureIterations).pressure;
+    table.at(LevelColumn::pressure, level) = seawater::pressureFromDepth(table.at(LevelColumn::depth, level), latitude,
+                                                                         kPressureTolerance, kPressureIterations)
+                                                 .pressure;
   } else {
-    table.at(1, level) = table.at(2, level);
-    table.at(2, level) = seawater::depthFromPressure(table.at(1, level), latitude);
+    table.at(LevelColumn::pressure, level) = table.at(LevelColumn::depth, level);
+    table.at(LevelColumn::depth, level) = seawater::depthFromPressure(table.at(LevelColumn::pressure, level), latitude);
   }
 }
 
@@ -33,8 +34,8 @@ bool gridLevelValues(const StationLines& lines, StationTable& table, int level, 
     unreadable = true;
     return false;
   }
-  table.at(3, level) = static_cast<float>(*t);
-  table.at(4, level) = static_cast<float>(*s);
+  table.storeTemperature(level, static_cast<float>(*t));
+  table.at(LevelColumn::salinity, level) = static_cast<float>(*s);
   return true;
 }
 

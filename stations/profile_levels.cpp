@@ -13,7 +13,7 @@ int leadingGridLevels(const StationLines& lines, StationTable& table, int levelC
   return unreadable ? -1 : taken;
 }
 
-bool increasing(const StationTable& table, int column, int levelCount) {
+bool increasing(const StationTable& table, LevelColumn column, int levelCount) {
   for (int k = 2; k <= levelCount; ++k) {
     // Written so that a NaN fails too.
     if (!(table.at(column, k) > table.at(column, k - 1))) return false;
@@ -33,8 +33,9 @@ Profile prepareProfile(const ProcessingOptions& options, const StationSession& s
   for (int k = 1; k <= levelCount; ++k) {
     completePressureAndDepth(table, k, session.header.latitude, options.depthOrPressure);
   }
-  const bool fromTheSurface = levelCount == 0 || table.at(2, 1) >= 0.0f;
-  if (!fromTheSurface || !increasing(table, 1, levelCount) || !increasing(table, 2, levelCount)) {
+  const bool fromTheSurface = levelCount == 0 || table.at(LevelColumn::depth, 1) >= 0.0f;
+  if (!fromTheSurface || !increasing(table, LevelColumn::pressure, levelCount) ||
+      !increasing(table, LevelColumn::depth, levelCount)) {
     return {false, ProcessResult::notProcessable, levelCount};
   }
   return {true, ProcessResult::done, levelCount};

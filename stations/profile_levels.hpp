@@ -10,8 +10,8 @@ struct Profile {
   int levelCount = 0;
 };
 
-// Columns 1-4 of the levels of a station whose table is built over the
-// whole profile, gradients and integrals from the surface down. The paired
+// The level columns of a station whose table is built over the whole
+// profile, gradients and integrals from the surface down. The paired
 // grids give their leading levels, down to the first with a blank field in
 // either line; fewer than two make no table, and the station is done.
 // Pressure and depth are completed for every level; the first level must

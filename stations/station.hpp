@@ -10,8 +10,41 @@
 
 namespace ondrava::stations {
 
-// The columns of a station table, 1-based as the tables print them.
-inline constexpr int kColumnCount = 15;
+// The values of a level every table starts from, in the first columns
+// of a station table: a reader stores the level's first value (depth or
+// pressure) in `depth`, the temperature and the salinity
+// (StationTable::storeLevel); the processors complete pressure and depth.
+enum class LevelColumn {
+  pressure,           // dbar
+  depth,              // m
+  temperature,        // °C IPTS-68, which the formulas take
+  salinity,           // psu
+  temperatureAsRead,  // °C on the input's scale, which the tables write
+};
+
+// Where the columns a table computes begin; a table names them in an enum
+// of its own (TableOneColumn...) whose values are their places.
+inline constexpr int kFirstComputedColumn = 5;
+// The columns a station table holds: the most a table uses.
+inline constexpr int kColumnCount = 16;
+
+// The enums of the columns a table computes opt in here.
+template <typename C>
+inline constexpr bool kComputedColumns = false;
+
+// A column of a station table: a LevelColumn, or one a table computes.
+class Column {
+ public:
+  constexpr Column(LevelColumn column) : index_(static_cast<int>(column)) {}
+  template <typename C>
+  requires kComputedColumns<C>
+  constexpr Column(C column) : index_(static_cast<int>(column)) {}
+
+  constexpr int index() const { return index_; }
+
+ private:
+  int index_;
+};
 
 // The header of a station. Latitude and longitude are degrees.minutes
 // (60.25 is 60°25'). A field a layout does not supply keeps its value.
@@ -22,9 +55,7 @@ struct StationHeader {
   int levelCount = 0;
 };
 
-// The levels of one station, 15 columns of maxLevels values: 1 pressure
-// (dbar), 2 depth (m) or the first value as read, 3 temperature (°C),
-// 4 salinity (psu), 5-15 what the processors compute.
+// The levels of one station: kColumnCount columns of maxLevels values.
 class StationTable {
  public:
   // Throws std::bad_alloc when the memory is not there.
@@ -33,19 +64,37 @@ class StationTable {
 
   int maxLevels() const { return maxLevels_; }
 
-  // Level k (1..maxLevels) of column j (1..15).
-  float& at(int column, int level) { return cells_[index(column, level)]; }
-  float at(int column, int level) const { return cells_[index(column, level)]; }
+  // Level k (1..maxLevels) of a column.
+  float& at(Column column, int level) { return cells_[index(column, level)]; }
+  float at(Column column, int level) const { return cells_[index(column, level)]; }
 
-  // Levels 1..count of column j.
-  std::span<float> column(int j, int count) { return {&cells_[index(j, 1)], static_cast<std::size_t>(count)}; }
-  std::span<const float> column(int j, int count) const {
-    return {&cells_[index(j, 1)], static_cast<std::size_t>(count)};
+  // Levels 1..count of a column.
+  std::span<float> column(Column column, int count) {
+    return {&cells_[index(column, 1)], static_cast<std::size_t>(count)};
+  }
+  std::span<const float> column(Column column, int count) const {
+    return {&cells_[index(column, 1)], static_cast<std::size_t>(count)};
+  }
+
+  // Level k as a file gives it: its first value (depth or pressure), its
+  // temperature and its salinity.
+  void storeLevel(int level, float first, float temperature, float salinity) {
+    at(LevelColumn::depth, level) = first;
+    storeTemperature(level, temperature);
+    at(LevelColumn::salinity, level) = salinity;
+  }
+
+  // The temperature of level k as a file gives it, kept as read and copied
+  // for the formulas, which take it as IPTS-68 unless a reader of ITS-90
+  // converts the copy (temperature_scale.hpp).
+  void storeTemperature(int level, float temperature) {
+    at(LevelColumn::temperatureAsRead, level) = temperature;
+    at(LevelColumn::temperature, level) = temperature;
   }
 
  private:
-  std::size_t index(int column, int level) const {
-    return static_cast<std::size_t>(column - 1) * static_cast<std::size_t>(maxLevels_) +
+  std::size_t index(Column column, int level) const {
+    return static_cast<std::size_t>(column.index()) * static_cast<std::size_t>(maxLevels_) +
            static_cast<std::size_t>(level - 1);
   }
 

@@ -34,7 +34,7 @@ struct ReadResult {
 };
 
 // Reads one station after the other from a station file into the session's
-// header and lines and into columns 2-4 of the table.
+// header and lines and into the table's levels (StationTable::storeLevel).
 class StationReader {
  public:
   virtual ~StationReader() = default;

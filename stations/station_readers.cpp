@@ -48,14 +48,6 @@ bool skipLines(LineSource& lines, int n) {
   return true;
 }
 
-// A level's first value (depth or pressure), temperature and salinity
-// go to columns 2-4 of the table.
-void storeLevel(StationTable& table, int level, float first, float temperature, float salinity) {
-  table.at(2, level) = first;
-  table.at(3, level) = temperature;
-  table.at(4, level) = salinity;
-}
-
 // Degrees and minutes as degrees.minutes; the minutes take the sign of the
 // degrees, so -45 and 30 are -45.30.
 float degreesMinutes(double degrees, double minutes) {
@@ -99,7 +91,7 @@ class FreeFormReader final : public LineStationReader {
       std::array<double, 3> level{};
       const FreeFormRead levelRead = readFreeForm(lines_, level);
       if (levelRead != FreeFormRead::complete) return failure(problemOf(levelRead), lines_);
-      storeLevel(table, k, static_cast<float>(level[0]), static_cast<float>(level[1]), static_cast<float>(level[2]));
+      table.storeLevel(k, static_cast<float>(level[0]), static_cast<float>(level[1]), static_cast<float>(level[2]));
     }
     session.header.levelCount = levelCount;
     return {};
@@ -142,7 +134,7 @@ class BlockReader final : public LineStationReader {
       const auto temperature = fixedField(current, 7, 13, 2);
       const auto salinity = fixedField(current, 14, 20, 2);
       if (!first || !temperature || !salinity) return failure(ReadProblem::unreadable, lines_);
-      storeLevel(table, ++count, *first, *temperature, *salinity);
+      table.storeLevel(++count, *first, *temperature, *salinity);
     }
     session.header.levelCount = count;
     return {};
@@ -181,7 +173,8 @@ class PairedGridReader final : public LineStationReader {
     }
     session.header.latitude = 60.0f;
     session.header.levelCount = static_cast<int>(kStandardLevels12.size());
-    std::copy(kStandardLevels12.begin(), kStandardLevels12.end(), table.column(2, session.header.levelCount).begin());
+    std::copy(kStandardLevels12.begin(), kStandardLevels12.end(),
+              table.column(LevelColumn::depth, session.header.levelCount).begin());
     return {};
   }
 
@@ -228,7 +221,7 @@ class ListingReader final : public LineStationReader {
       const auto salinity = fixedField(current, 39, 44, 3);
       if (!temperature || !salinity) return failure(ReadProblem::unreadable, lines_);
       if (count == table.maxLevels()) return failure(ReadProblem::tooManyLevels, lines_);
-      storeLevel(table, ++count, *first, *temperature, *salinity);
+      table.storeLevel(++count, *first, *temperature, *salinity);
     }
     session.header.levelCount = count;
     return {};

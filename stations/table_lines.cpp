@@ -1,6 +1,5 @@
 #include "stations/table_lines.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -19,14 +18,13 @@ float decimalPosition(float degreesMinutes) {
   return static_cast<float>(std::round(decimalDegrees(degreesMinutes) * 1e5) / 1e5);
 }
 
-// The level's values with its temperatures back on the input's scale.
-std::span<const double> onInputScale(std::span<const double> values, std::span<const int> temperatureColumns,
+// The level's values with its computed temperatures back on the input's scale.
+std::span<const double> onInputScale(std::span<const double> values, std::span<const TableColumn> columns,
                                      const TableNotes& notes, std::vector<double>& buffer) {
-  if (notes.scale == TemperatureScale::ipts68 || temperatureColumns.empty()) return values;
+  if (notes.scale == TemperatureScale::ipts68) return values;
   buffer.assign(values.begin(), values.end());
-  for (const int column : temperatureColumns) {
-    const auto i = static_cast<std::size_t>(column);
-    if (i < buffer.size()) buffer[i] = its90FromIpts68(static_cast<float>(buffer[i]));
+  for (std::size_t i = 0; i < buffer.size() && i < columns.size(); ++i) {
+    if (columns[i].temperature == TemperatureKind::computed) buffer[i] = its90FromIpts68(static_cast<float>(buffer[i]));
   }
   return buffer;
 }
@@ -58,7 +56,7 @@ FixedWidthLines::FixedWidthLines(const TableShape& shape, LineOutput& output, co
     : stationLine_(shape.stationLine),
       levelLine_(shape.levelLine),
       output_(output),
-      temperatureColumns_(shape.temperatureColumns),
+      columns_(shape.columns),
       notes_(notes) {
   if (notes.scaleNamed) {
     ok_ = output_.writeLine(notes.scale == TemperatureScale::its90
@@ -75,7 +73,7 @@ bool FixedWidthLines::station(const StationHeader&, std::span<const double> valu
 
 bool FixedWidthLines::level(std::span<const double> values) {
   line_.clear();
-  levelLine_.append(line_, onInputScale(values, temperatureColumns_, notes_, values_));
+  levelLine_.append(line_, onInputScale(values, columns_, notes_, values_));
   return output_.writeLine(line_) && ok_;
 }
 
@@ -87,17 +85,13 @@ bool FixedWidthLines::source(std::string_view note) {
 }
 
 CsvLines::CsvLines(const TableShape& shape, LineOutput& output, const TableNotes& notes)
-    : output_(output),
-      notComputedMarks_(shape.notComputedMarks),
-      temperatureColumns_(shape.temperatureColumns),
-      notes_(notes) {
+    : output_(output), columns_(shape.columns), notes_(notes) {
   // The names are the program's own: no quoting is needed.
   line_ = "station,latitude_deg,longitude_deg";
-  for (std::size_t i = 0; i < shape.columns.size(); ++i) {
+  for (const TableColumn& column : columns_) {
     line_ += ',';
-    const bool temperature = std::find(temperatureColumns_.begin(), temperatureColumns_.end(), static_cast<int>(i)) !=
-                             temperatureColumns_.end();
-    line_ += notes.scaleNamed && temperature ? withScale(shape.columns[i], notes.scale) : std::string(shape.columns[i]);
+    const bool temperature = column.temperature != TemperatureKind::none;
+    line_ += notes.scaleNamed && temperature ? withScale(column.name, notes.scale) : std::string(column.name);
   }
   if (notes.sources) line_ += ",source";
   line_ += kRecordEnd;
@@ -120,12 +114,12 @@ bool CsvLines::source(std::string_view note) {
 }
 
 bool CsvLines::level(std::span<const double> levelValues) {
-  const std::span<const double> values = onInputScale(levelValues, temperatureColumns_, notes_, values_);
+  const std::span<const double> values = onInputScale(levelValues, columns_, notes_, values_);
   line_ = stationFields_;
   for (std::size_t i = 0; i < values.size(); ++i) {
     line_ += ',';
     const auto value = static_cast<float>(values[i]);
-    const bool marked = i < notComputedMarks_.size() && value == notComputedMarks_[i];
+    const bool marked = i < columns_.size() && value == columns_[i].notComputed;
     if (!std::isnan(value) && !marked) text::appendShortest(line_, value);
   }
   if (notes_.sources) line_ += sourceField_;
@@ -135,14 +129,14 @@ bool CsvLines::level(std::span<const double> levelValues) {
 }
 
 bool writeStationTable(TableLines& lines, const StationSession& session, const StationTable& table, int levelCount,
-                       std::span<const int> columns) {
+                       std::span<const TableColumn> columns) {
   const StationHeader& header = session.header;
   std::array<double, kColumnCount> values = {static_cast<double>(header.number), header.latitude, header.longitude,
                                              static_cast<double>(header.levelCount)};
   if (!lines.source(session.source) || !lines.station(header, std::span(values).first(4))) return false;
   const auto levelValues = std::span(values).first(columns.size());
   for (int k = 1; k <= levelCount; ++k) {
-    for (std::size_t i = 0; i < columns.size(); ++i) levelValues[i] = table.at(columns[i], k);
+    for (std::size_t i = 0; i < columns.size(); ++i) levelValues[i] = table.at(columns[i].column, k);
     if (!lines.level(levelValues)) return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,24 +14,69 @@
 
 namespace ondrava::stations {
 
+// What a column holds of temperature, for the scale a table is written on.
+enum class TemperatureKind {
+  none,
+  asRead,    // on the input's scale, as the file gives it
+  computed,  // on IPTS-68, as the formulas give it
+};
+
+// No value marks the column not computed.
+inline constexpr float kNoMark = std::numeric_limits<float>::quiet_NaN();
+
+// A column of a table as it is written: the station table column it comes
+// from, its name with its unit in CSV, its field in the fixed-width level
+// line (an F descriptor, after a kP of its own where the column has one:
+// "8P F7.2"), the value that marks it not computed in the fixed table,
+// which CSV leaves empty, and what it holds of temperature.
+struct TableColumn {
+  Column column;
+  std::string_view name;
+  std::string_view field;
+  float notComputed = kNoMark;
+  TemperatureKind temperature = TemperatureKind::none;
+};
+
+// The fixed-width level line of these columns, a field each, in order.
+// Where a column has no kP of its own it is written unscaled.
+constexpr text::FormatList levelLineOf(std::span<const TableColumn> columns) {
+  std::array<char, 512> list{};
+  std::size_t size = 0;
+  const auto append = [&](std::string_view part) {
+    for (const char c : part) {
+      if (size == list.size()) text::throwFormatListError("", "too many columns");
+      list[size++] = c;
+    }
+  };
+  append("(");
+  bool scaled = false;
+  for (const TableColumn& column : columns) {
+    if (size > 1) append(",");
+    const bool ownScale = column.field.find_first_of("Pp") != std::string_view::npos;
+    if (scaled && !ownScale) append("0P,");
+    scaled = ownScale;
+    append(column.field);
+  }
+  append(")");
+  const std::string_view text(list.data(), size);
+  const text::FormatList line = text::FormatList::parse(text);
+  if (line.valueCount() != columns.size()) text::throwFormatListError(text, "a column without its one field");
+  return line;
+}
+
 // One kind of table: its station and level lines as fixed-width formats,
-// the names of the level values, with their units, as CSV columns, and
-// per column the value that marks it not computed in the fixed table (NaN
-// where the column has none; a short list leaves the rest without), and
-// which columns (0-based) hold temperatures.
+// and its level columns.
 struct TableShape {
   text::FormatList stationLine;
-  text::FormatList levelLine;
-  std::span<const std::string_view> columns;
-  std::span<const float> notComputedMarks = {};
-  std::span<const int> temperatureColumns = {};
+  text::FormatList levelLine;  // levelLineOf(columns)
+  std::span<const TableColumn> columns;
 };
 
 // What a table says of its input beyond the values. The temperatures are
-// written on the input's scale (the station holds IPTS-68); a scale that
-// is named is said in the table, and sources are the stations' notes of
-// what of the file they were read from. Tables of the station layouts
-// name neither and stay as they always were.
+// written on the input's scale (those computed are converted back from
+// IPTS-68); a scale that is named is said in the table, and sources are
+// the stations' notes of what of the file they were read from. Tables of
+// the station layouts name neither and stay as they always were.
 struct TableNotes {
   TemperatureScale scale = TemperatureScale::ipts68;
   bool scaleNamed = false;
@@ -75,7 +122,7 @@ class FixedWidthLines final : public TableLines {
   text::CompiledLineFormat stationLine_;
   text::CompiledLineFormat levelLine_;
   LineOutput& output_;
-  std::span<const int> temperatureColumns_;
+  std::span<const TableColumn> columns_;
   TableNotes notes_;
   bool ok_ = true;
   std::string line_;
@@ -99,8 +146,7 @@ class CsvLines final : public TableLines {
 
  private:
   LineOutput& output_;
-  std::span<const float> notComputedMarks_;
-  std::span<const int> temperatureColumns_;
+  std::span<const TableColumn> columns_;
   TableNotes notes_;
   bool ok_;
   std::string stationFields_;  // the first three fields of every row
@@ -110,10 +156,10 @@ class CsvLines final : public TableLines {
 };
 
 // The station's source, its line (number, latitude, longitude, level
-// count), then a line for each of its levels 1..levelCount of these table
+// count), then a line for each of its levels 1..levelCount of these
 // columns. False when a write failed.
 bool writeStationTable(TableLines& lines, const StationSession& session, const StationTable& table, int levelCount,
-                       std::span<const int> columns);
+                       std::span<const TableColumn> columns);
 
 // Degrees.minutes (60.30 is 60°30') as decimal degrees (60.5).
 double decimalDegrees(double degreesMinutes);

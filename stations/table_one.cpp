@@ -10,25 +10,25 @@
 namespace ondrava::stations {
 namespace {
 
-constexpr int kLevelColumns = 11;
+using enum TableOneColumn;
+static_assert(static_cast<int>(heatCapacity) < kColumnCount);
 
-constexpr std::array<std::string_view, kLevelColumns> kColumnNames = {
-    "pressure_dbar",
-    "depth_m",
-    "temperature_C",
-    "salinity_psu",
-    "potential_temperature_C",
-    "potential_density_anomaly_kg_m3",
-    "density_anomaly_kg_m3",
-    "conventional_specific_volume_1e-6_m3_kg",
-    "specific_volume_anomaly_m3_kg",
-    "sound_speed_m_s",
-    "heat_capacity_J_kg_C",
-};
-constexpr std::array<int, 2> kTemperatureColumns = {2, 4};  // in situ and potential
+constexpr std::array<TableColumn, 11> kColumns = {{
+    {LevelColumn::pressure, "pressure_dbar", "F7.1"},
+    {LevelColumn::depth, "depth_m", "F7.1"},
+    {LevelColumn::temperatureAsRead, "temperature_C", "F7.3", kNoMark, TemperatureKind::asRead},
+    {LevelColumn::salinity, "salinity_psu", "F7.3"},
+    {potentialTemperature, "potential_temperature_C", "F7.3", kNoMark, TemperatureKind::computed},
+    {potentialDensityAnomaly, "potential_density_anomaly_kg_m3", "F7.3"},
+    {densityAnomaly, "density_anomaly_kg_m3", "F7.3"},
+    {conventionalSpecificVolume, "conventional_specific_volume_1e-6_m3_kg", "F7.3"},
+    {specificVolumeAnomaly, "specific_volume_anomaly_m3_kg", "8P F7.2"},
+    {soundSpeed, "sound_speed_m_s", "F7.1"},
+    {heatCapacity, "heat_capacity_J_kg_C", "F7.1"},
+}};
 
 struct GridColumn {
-  int column;
+  TableOneColumn column;
   GridStep step;
   float operand;
   std::string_view format;
@@ -36,36 +36,36 @@ struct GridColumn {
 
 // Grid files 1-7, in order.
 constexpr std::array<GridColumn, 7> kGrids = {{
-    {5, GridStep::multiply, 1.0f, "(f5.2)"},
-    {6, GridStep::multiply, 1.0f, "(f5.2)"},
-    {7, GridStep::multiply, 1.0f, "(f5.2)"},
-    {8, GridStep::multiply, 1.0f, "(f5.2)"},
-    {9, GridStep::multiply, 100000000.0f, "(f5.1)"},
-    {10, GridStep::add, -1000.0f, "(f5.1)"},
-    {11, GridStep::multiply, 1.0f, "(f5.0)"},
+    {potentialTemperature, GridStep::multiply, 1.0f, "(f5.2)"},
+    {potentialDensityAnomaly, GridStep::multiply, 1.0f, "(f5.2)"},
+    {densityAnomaly, GridStep::multiply, 1.0f, "(f5.2)"},
+    {conventionalSpecificVolume, GridStep::multiply, 1.0f, "(f5.2)"},
+    {specificVolumeAnomaly, GridStep::multiply, 100000000.0f, "(f5.1)"},
+    {soundSpeed, GridStep::add, -1000.0f, "(f5.1)"},
+    {heatCapacity, GridStep::multiply, 1.0f, "(f5.0)"},
 }};
 
 }  // namespace
 
-const TableShape kTableOneShape = {
+constinit const TableShape kTableOneShape = {
     .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
-    .levelLine = text::FormatList::parse("(2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1)"),
-    .columns = kColumnNames,
-    .temperatureColumns = kTemperatureColumns,
+    .levelLine = levelLineOf(kColumns),
+    .columns = kColumns,
 };
 
 void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level) {
-  const float p = table.at(1, level), t = table.at(3, level), s = table.at(4, level);
+  const float p = table.at(LevelColumn::pressure, level), t = table.at(LevelColumn::temperature, level),
+              s = table.at(LevelColumn::salinity, level);
   const float theta =
       seawater::potentialTemperature(s, t, p, 0.0f, seawater::lapseRateFormula(options.lapseRateFormula));
-  table.at(5, level) = theta;
-  table.at(6, level) = seawater::densityState(s, theta, 0.0f).sigma;
-  table.at(7, level) = seawater::densityState(s, t, p).sigma;
+  table.at(potentialTemperature, level) = theta;
+  table.at(potentialDensityAnomaly, level) = seawater::densityState(s, theta, 0.0f).sigma;
+  table.at(densityAnomaly, level) = seawater::densityState(s, t, p).sigma;
   const seawater::SpecificVolumes volumes = seawater::specificVolumes(s, t, p);
-  table.at(8, level) = volumes.conventionalVolume;
-  table.at(9, level) = volumes.anomaly;
-  table.at(10, level) = seawater::soundSpeed(options.soundSpeedFormula, s, t, p);
-  table.at(11, level) = seawater::heatCapacity(s, t, p);
+  table.at(conventionalSpecificVolume, level) = volumes.conventionalVolume;
+  table.at(specificVolumeAnomaly, level) = volumes.anomaly;
+  table.at(soundSpeed, level) = seawater::soundSpeed(options.soundSpeedFormula, s, t, p);
+  table.at(heatCapacity, level) = seawater::heatCapacity(s, t, p);
 }
 
 ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
@@ -93,7 +93,6 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
     }
     return ProcessResult::done;
   }
-  static constexpr std::array<int, kLevelColumns> kColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   if (!writeStationTable(*outputs.table, session, table, header.levelCount, kColumns))
     return ProcessResult::writeFailed;
   return ProcessResult::done;

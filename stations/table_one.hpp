@@ -6,6 +6,19 @@
 
 namespace ondrava::stations {
 
+// The columns table I computes.
+enum class TableOneColumn {
+  potentialTemperature = kFirstComputedColumn,  // °C, at the surface
+  potentialDensityAnomaly,                      // kg/m³
+  densityAnomaly,                               // kg/m³, in situ
+  conventionalSpecificVolume,                   // 1e-6 m³/kg
+  specificVolumeAnomaly,                        // m³/kg
+  soundSpeed,                                   // m/s
+  heatCapacity,                                 // J/(kg °C)
+};
+template <>
+inline constexpr bool kComputedColumns<TableOneColumn> = true;
+
 // The lines of table I: (I3, F7.2, F8.2, I3) for the station,
 // (2F7.1, 6F7.3, 8P, F7.2, 0P, F7.1, F7.1) for its levels.
 extern const TableShape kTableOneShape;
@@ -20,7 +33,7 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
 // Table I as the processor of a run.
 using TableOneProcessor = OperationProcessor<processStationTableI>;
 
-// Columns 5-11 of level k from columns 1-4.
+// The columns table I computes of level k from its level columns.
 void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level);
 
 }  // namespace ondrava::stations

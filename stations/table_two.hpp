@@ -6,6 +6,23 @@
 
 namespace ondrava::stations {
 
+// The columns table II computes; the gradients are not written.
+enum class TableTwoColumn {
+  stability = kFirstComputedColumn,  // E, 1/m
+  thermalStability,                  // its parts, 1/m
+  salineStability,
+  adiabaticStability,
+  densityNumber,
+  bruntVaisalaFrequency,   // cycles per hour
+  potentialVorticity,      // 1e-11 1/(m s)
+  dynamicDepthAnomaly,     // m²/s²
+  potentialEnergyAnomaly,  // J/m²
+  temperatureGradient,     // °C/dbar
+  salinityGradient,        // psu/dbar
+};
+template <>
+inline constexpr bool kComputedColumns<TableTwoColumn> = true;
+
 // The lines of table II: (I3, F7.2, F8.2, I3) for the station,
 // (2F6.0, 2F7.3, 8P, 3F8.1, F5.1, 0P, F8.2, F7.2, F7.1, F6.2, -5P, F6.1)
 // for its levels.
@@ -23,10 +40,11 @@ ProcessResult processStationTableII(const ProcessingOptions& options, const Stat
 using TableTwoProcessor = OperationProcessor<processStationTableII>;
 
 // What stands in a column that could not be computed.
-inline constexpr float kNotComputedNumber = -99.99f;  // density number (column 9)
-inline constexpr float kNotComputedRate = -99.0f;     // columns 10 and 11
+inline constexpr float kNotComputedNumber = -99.99f;  // density number
+inline constexpr float kNotComputedRate = -99.0f;     // frequency and vorticity
 
-// Columns 5-15 of levels 1..levelCount from columns 1-4 at a latitude;
+// The columns table II computes of levels 1..levelCount from their level
+// columns at a latitude;
 // the pressures must increase strictly. A single level has no gradient:
 // the columns built on one get the marker of not computed.
 void computeTableTwo(StationTable& table, int levelCount, float latitude);

@@ -1,5 +1,6 @@
 #include "stations/temperature_scale.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,7 +16,9 @@ class Its90Reader final : public StationReader {
   ReadResult read(StationSession& session, StationTable& table) override {
     const ReadResult result = reader_->read(session, table);
     if (result.outcome == ReadOutcome::station) {
-      for (float& t : table.column(3, session.header.levelCount)) t = ipts68FromIts90(t);
+      const auto read = table.column(LevelColumn::temperatureAsRead, session.header.levelCount);
+      std::transform(read.begin(), read.end(),
+                     table.column(LevelColumn::temperature, session.header.levelCount).begin(), ipts68FromIts90);
     }
     return result;
   }

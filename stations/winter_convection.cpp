@@ -11,12 +11,20 @@
 namespace ondrava::stations {
 namespace {
 
-constexpr std::array<int, 9> kLevelColumns = {2, 3, 4, 8, 9, 10, 11, 12, 13};
-constexpr std::array<std::string_view, kLevelColumns.size()> kColumnNames = {
-    "depth_m",          "temperature_C",   "salinity_psu",  "cooling_C",       "cooling_heat_J_m2",
-    "salinisation_psu", "ice_thickness_m", "ice_heat_J_m2", "total_heat_J_m2",
-};
-constexpr std::array<int, 1> kTemperatureColumns = {1};
+using enum ConvectionColumn;
+static_assert(static_cast<int>(totalHeat) < kColumnCount);
+
+constexpr std::array<TableColumn, 9> kColumns = {{
+    {LevelColumn::depth, "depth_m", "F6.0"},
+    {LevelColumn::temperatureAsRead, "temperature_C", "F6.2", kNoMark, TemperatureKind::asRead},
+    {LevelColumn::salinity, "salinity_psu", "F6.2"},
+    {cooling, "cooling_C", "F6.2"},
+    {coolingHeat, "cooling_heat_J_m2", "-8P F8.2"},
+    {salinisation, "salinisation_psu", "F6.2"},
+    {iceThickness, "ice_thickness_m", "F6.2"},
+    {iceHeat, "ice_heat_J_m2", "-8P F8.2"},
+    {totalHeat, "total_heat_J_m2", "-8P F8.2"},
+}};
 constexpr double kHeatCapacity = 4186800.0;  // J/(m³ °C)
 constexpr double kIceHeat = 301449600.0;     // J per m³ of ice formed
 constexpr double kIceVolume = 1.1;
@@ -27,14 +35,16 @@ constexpr float kHeatUnit = 1e8f;  // J/m², as the heats print
 // The convection depth: where cooling alone stops being enough, between the
 // last level where it suffices and the first where it does not.
 float convectionDepth(const StationTable& table, int levelCount) {
-  const auto wanting = [&table](int k) { return table.at(7, k) - table.at(6, k); };
-  if (table.at(7, levelCount) <= table.at(6, levelCount)) return -table.at(2, levelCount);
+  const auto wanting = [&table](int k) { return table.at(salinityNeeded, k) - table.at(meanSalinity, k); };
+  if (table.at(salinityNeeded, levelCount) <= table.at(meanSalinity, levelCount)) {
+    return -table.at(LevelColumn::depth, levelCount);
+  }
   int first = 2;  // level 1 is known to need no salinisation
   while (first <= levelCount && !(wanting(first) > 0.0f)) ++first;
   if (first > levelCount) return 0.0f;  // only a NaN gets here
   const int above = first - 1;
-  const float z = table.at(2, above), d = wanting(above);
-  return z + d * (table.at(2, first) - z) / (d - wanting(first));
+  const float z = table.at(LevelColumn::depth, above), d = wanting(above);
+  return z + d * (table.at(LevelColumn::depth, first) - z) / (d - wanting(first));
 }
 
 // Mean temperature and salinity of the layer down to the convection depth,
@@ -42,11 +52,15 @@ float convectionDepth(const StationTable& table, int levelCount) {
 void atConvectionDepth(const StationTable& table, int levelCount, ConvectionSummary& summary) {
   const float h = summary.depth;
   int below = 2;
-  while (below < levelCount && table.at(2, below) < h) ++below;
+  while (below < levelCount && table.at(LevelColumn::depth, below) < h) ++below;
   const int above = below - 1;
-  const float w = (h - table.at(2, above)) / (table.at(2, below) - table.at(2, above));
-  summary.meanTemperature = table.at(5, above) + (table.at(5, below) - table.at(5, above)) * w;
-  summary.meanSalinity = table.at(6, above) + (table.at(6, below) - table.at(6, above)) * w;
+  const auto between = [&table, above, below](Column column, float w) {
+    return table.at(column, above) + (table.at(column, below) - table.at(column, above)) * w;
+  };
+  const float w = (h - table.at(LevelColumn::depth, above)) /
+                  (table.at(LevelColumn::depth, below) - table.at(LevelColumn::depth, above));
+  summary.meanTemperature = between(meanTemperature, w);
+  summary.meanSalinity = between(meanSalinity, w);
   summary.freezingTemperature = seawater::freezingTemperature(summary.meanSalinity, 0.0f);
   summary.freezingIndex =
       static_cast<float>((double(summary.meanTemperature) - summary.freezingTemperature) * h * kHeatCapacity);
@@ -65,11 +79,10 @@ bool writeSummary(TableLines& lines, const ConvectionSummary& summary) {
 
 }  // namespace
 
-const TableShape kWinterConvectionShape = {
+constinit const TableShape kWinterConvectionShape = {
     .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
-    .levelLine = text::FormatList::parse("(F6.0, 3F6.2, -8P, F8.2, 0P, 2F6.2, -8P, 2F8.2)"),
-    .columns = kColumnNames,
-    .temperatureColumns = kTemperatureColumns,
+    .levelLine = levelLineOf(kColumns),
+    .columns = kColumns,
 };
 
 void layerMeanProfile(const float depths[], const float values[], int count, float means[]) {
@@ -86,33 +99,38 @@ ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
                                           seawater::SalinityFromDensity& salinityFromDensity) {
   ConvectionSummary summary;
   if (levelCount < 1) return summary;
-  const float* depths = table.column(2, levelCount).data();
-  layerMeanProfile(depths, table.column(3, levelCount).data(), levelCount, table.column(5, levelCount).data());
-  layerMeanProfile(depths, table.column(4, levelCount).data(), levelCount, table.column(6, levelCount).data());
-  for (int j = 8; j <= 13; ++j) {
-    for (float& cell : table.column(j, levelCount)) cell = 0.0f;
+  const float* depths = table.column(LevelColumn::depth, levelCount).data();
+  layerMeanProfile(depths, table.column(LevelColumn::temperature, levelCount).data(), levelCount,
+                   table.column(meanTemperature, levelCount).data());
+  layerMeanProfile(depths, table.column(LevelColumn::salinity, levelCount).data(), levelCount,
+                   table.column(meanSalinity, levelCount).data());
+  for (const ConvectionColumn column : {cooling, coolingHeat, salinisation, iceThickness, iceHeat, totalHeat}) {
+    for (float& cell : table.column(column, levelCount)) cell = 0.0f;
   }
   for (int k = 1; k <= levelCount; ++k) {
-    const float z = table.at(2, k), meanSalinity = table.at(6, k);
-    const float rho = seawater::density(table.at(4, k), table.at(3, k), 0.0f);
-    const float freezing = seawater::freezingTemperature(meanSalinity, 0.0f);
+    const float z = table.at(LevelColumn::depth, k), layerSalinity = table.at(meanSalinity, k);
+    const float rho =
+        seawater::density(table.at(LevelColumn::salinity, k), table.at(LevelColumn::temperature, k), 0.0f);
+    const float freezing = seawater::freezingTemperature(layerSalinity, 0.0f);
     const float needed = salinityFromDensity.solve(freezing, rho, 0.0f, kTolerance, kIterations).salinity;
-    table.at(7, k) = needed;
+    table.at(salinityNeeded, k) = needed;
     // Surface water that freezing cannot make denser than itself never sinks.
     // The inversion is good to its tolerance only, and water at its
     // freezing point must not come out a hair below it.
-    if (k == 1 && !(needed < meanSalinity - kTolerance)) return summary;
+    if (k == 1 && !(needed < layerSalinity - kTolerance)) return summary;
     float target = freezing;
-    if (needed < meanSalinity) {
-      target = seawater::temperatureFromDensity(meanSalinity, rho, 0.0f, kTolerance, kIterations).temperature;
+    if (needed < layerSalinity) {
+      target = seawater::temperatureFromDensity(layerSalinity, rho, 0.0f, kTolerance, kIterations).temperature;
     } else {
-      table.at(10, k) = needed - meanSalinity;
+      table.at(salinisation, k) = needed - layerSalinity;
     }
-    table.at(8, k) = table.at(5, k) - target;
-    table.at(9, k) = static_cast<float>(table.at(8, k) * z * kHeatCapacity);
-    if (table.at(10, k) != 0.0f) table.at(11, k) = static_cast<float>(z * table.at(10, k) * kIceVolume / needed);
-    table.at(12, k) = static_cast<float>(table.at(11, k) * kIceHeat);
-    table.at(13, k) = table.at(9, k) + table.at(12, k);
+    table.at(cooling, k) = table.at(meanTemperature, k) - target;
+    table.at(coolingHeat, k) = static_cast<float>(table.at(cooling, k) * z * kHeatCapacity);
+    if (table.at(salinisation, k) != 0.0f) {
+      table.at(iceThickness, k) = static_cast<float>(z * table.at(salinisation, k) * kIceVolume / needed);
+    }
+    table.at(iceHeat, k) = static_cast<float>(table.at(iceThickness, k) * kIceHeat);
+    table.at(totalHeat, k) = table.at(coolingHeat, k) + table.at(iceHeat, k);
   }
   summary.depth = convectionDepth(table, levelCount);
   if (summary.depth > 0.0f) atConvectionDepth(table, levelCount, summary);
@@ -134,7 +152,7 @@ ProcessResult processWinterConvection(const ProcessingOptions& options, const St
                               summary.freezingTemperature);
     return written ? ProcessResult::done : ProcessResult::writeFailed;
   }
-  const bool written = writeStationTable(*outputs.table, session, table, profile.levelCount, kLevelColumns) &&
+  const bool written = writeStationTable(*outputs.table, session, table, profile.levelCount, kColumns) &&
                        writeSummary(*outputs.table, summary);
   return written ? ProcessResult::done : ProcessResult::writeFailed;
 }

@@ -8,6 +8,22 @@
 
 namespace ondrava::stations {
 
+// The columns the winter-convection table computes; the layer means and
+// the salinity needed are not written.
+enum class ConvectionColumn {
+  meanTemperature = kFirstComputedColumn,  // °C, of the layer from the surface down to the level
+  meanSalinity,                            // psu, of that layer
+  salinityNeeded,                          // psu, of water at the layer's freezing point as dense as the level
+  cooling,                                 // °C
+  coolingHeat,                             // J/m²
+  salinisation,                            // psu
+  iceThickness,                            // m
+  iceHeat,                                 // J/m²
+  totalHeat,                               // J/m²
+};
+template <>
+inline constexpr bool kComputedColumns<ConvectionColumn> = true;
+
 // How deep winter convection reaches at a station, and what is at that depth.
 struct ConvectionSummary {
   float depth = 0.0f;  // m; negative when convection goes below the last level
@@ -58,8 +74,9 @@ class WinterConvectionProcessor final : public StationProcessor {
 // means: out, count values in the unit of the values
 void layerMeanProfile(const float depths[], const float values[], int count, float means[]);
 
-// Columns 5-13 of levels 1..levelCount from columns 2-4 (depth,
-// temperature, salinity), and the summary. The depths must increase.
+// The columns the winter convection computes of levels 1..levelCount
+// from their depth, temperature and salinity, and the summary. The depths
+// must increase.
 ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
                                           seawater::SalinityFromDensity& salinityFromDensity);
 

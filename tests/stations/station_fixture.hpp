@@ -120,7 +120,8 @@ inline ReadAll readAll(StationReader& reader, int maxLevels = 500) {
     if (all.last.outcome == ReadOutcome::station) {
       ReadStation station{session.header.number, session.header.latitude, session.header.longitude, {}};
       for (int k = 1; k <= session.header.levelCount; ++k) {
-        station.levels.push_back({table.at(2, k), table.at(3, k), table.at(4, k)});
+        station.levels.push_back({table.at(LevelColumn::depth, k), table.at(LevelColumn::temperature, k),
+                                  table.at(LevelColumn::salinity, k)});
       }
       all.stations.push_back(station);
       all.sources.push_back(session.source);

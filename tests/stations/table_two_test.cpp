@@ -100,26 +100,32 @@ TEST(TableTwo, DynamicDepthAndPotentialEnergyAnomaliesOfARealStation) {
   const Profile profile = prepareProfile(options, session, table);
   ASSERT_TRUE(profile.ready);
   computeTableTwo(table, profile.levelCount, session.header.latitude);
-  EXPECT_EQ(table.at(12, 1), 0.0f);
-  EXPECT_EQ(table.at(13, 1), 0.0f);
+  EXPECT_EQ(table.at(TableTwoColumn::dynamicDepthAnomaly, 1), 0.0f);
+  EXPECT_EQ(table.at(TableTwoColumn::potentialEnergyAnomaly, 1), 0.0f);
   const double g = seawater::gravity(0, session.header.latitude);
   double dynamic = 0, energy = 0, previousAnomaly = 0, previousPressure = 0;
   for (int k = 1; k <= profile.levelCount; ++k) {
-    const double p = table.at(1, k);
-    const float anomaly = seawater::specificVolumes(table.at(4, k), table.at(3, k), table.at(1, k)).anomaly;
+    const double p = table.at(LevelColumn::pressure, k);
+    const float anomaly =
+        seawater::specificVolumes(table.at(LevelColumn::salinity, k), table.at(LevelColumn::temperature, k),
+                                  table.at(LevelColumn::pressure, k))
+            .anomaly;
     if (k > 1) {
       const double dp = (p - previousPressure) * 1e4;
       dynamic += (anomaly + previousAnomaly) / 2 * dp;
       energy += (p * 1e4 * anomaly + previousPressure * 1e4 * previousAnomaly) / 2 * dp / g;
-      ASSERT_GT(table.at(12, k), table.at(12, k - 1)) << k;  // warm water: the anomaly is positive
-      ASSERT_GT(table.at(13, k), table.at(13, k - 1)) << k;
+      ASSERT_GT(table.at(TableTwoColumn::dynamicDepthAnomaly, k), table.at(TableTwoColumn::dynamicDepthAnomaly, k - 1))
+          << k;  // warm water: the anomaly is positive
+      ASSERT_GT(table.at(TableTwoColumn::potentialEnergyAnomaly, k),
+                table.at(TableTwoColumn::potentialEnergyAnomaly, k - 1))
+          << k;
     }
-    EXPECT_NEAR(table.at(12, k), dynamic, 1e-5 * dynamic + 1e-6) << k;
-    EXPECT_NEAR(table.at(13, k), energy, 1e-5 * energy + 1e-3) << k;
+    EXPECT_NEAR(table.at(TableTwoColumn::dynamicDepthAnomaly, k), dynamic, 1e-5 * dynamic + 1e-6) << k;
+    EXPECT_NEAR(table.at(TableTwoColumn::potentialEnergyAnomaly, k), energy, 1e-5 * energy + 1e-3) << k;
     previousAnomaly = anomaly;
     previousPressure = p;
   }
-  EXPECT_GT(table.at(12, profile.levelCount), 5.0f);  // m²/s² at 2000 dbar and more
+  EXPECT_GT(table.at(TableTwoColumn::dynamicDepthAnomaly, profile.levelCount), 5.0f);  // m²/s² at 2000 dbar and more
 }
 
 TEST(TableTwo, PairedGridsTakeTheLeadingLevels) {

@@ -66,6 +66,17 @@ TEST(TemperatureScale, Its90LevelsComputeAsTheirIpts68AndAreWrittenBackAsRead) {
   }
 }
 
+// Temperatures whose IPTS-68 value another float shares, or whose
+// neighbour is written as short: no search back from IPTS-68 finds them.
+TEST(TemperatureScale, Its90TemperaturesAreWrittenExactlyAsRead) {
+  const std::vector<std::string> read = {"0.9997607", "-0.9999999", "7.9999995", "12.345"};
+  std::string text = "1 45.0 10.0 " + std::to_string(read.size()) + "\n";
+  for (std::size_t k = 0; k < read.size(); ++k) text += std::to_string(10 * k) + " " + read[k] + " 35\n";
+  const auto rows = tableOne(text, {TemperatureScale::its90, true, false});
+  ASSERT_EQ(rows.size(), read.size() + 1);
+  for (std::size_t k = 0; k < read.size(); ++k) EXPECT_EQ(fields(rows[k + 1])[5], read[k]);
+}
+
 TEST(TemperatureScale, ConversionsReturnTheValueRead) {
   for (const float t : {-2.0f, 0.0f, 0.001f, 8.0f, 12.345f, 29.99f, 40.0f}) {
     EXPECT_EQ(its90FromIpts68(ipts68FromIts90(t)), t) << t;

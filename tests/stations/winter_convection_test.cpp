@@ -99,9 +99,9 @@ TEST(WinterConvection, SurfaceWaterAtItsFreezingPointNeverSinks) {
   StationTable table(500);
   const float levels[][3] = {{0, 34.0f}, {50, 34.5f}, {100, 34.8f}};
   for (int k = 1; k <= 3; ++k) {
-    table.at(2, k) = levels[k - 1][0];
-    table.at(4, k) = levels[k - 1][1];
-    table.at(3, k) = seawater::freezingTemperature(table.at(4, 1), 0.0f);
+    table.at(LevelColumn::depth, k) = levels[k - 1][0];
+    table.at(LevelColumn::salinity, k) = levels[k - 1][1];
+    table.at(LevelColumn::temperature, k) = seawater::freezingTemperature(table.at(LevelColumn::salinity, 1), 0.0f);
   }
   seawater::SalinityFromDensity salinity;
   const ConvectionSummary summary = computeWinterConvection(table, 3, salinity);
@@ -109,7 +109,11 @@ TEST(WinterConvection, SurfaceWaterAtItsFreezingPointNeverSinks) {
   EXPECT_EQ(summary.freezingIndex, 0.0f);
   EXPECT_EQ(summary.freezingTemperature, 0.0f);
   for (int k = 1; k <= 3; ++k) {
-    for (int j = 8; j <= 13; ++j) EXPECT_EQ(table.at(j, k), 0.0f) << k << " " << j;
+    for (const ConvectionColumn j :
+         {ConvectionColumn::cooling, ConvectionColumn::coolingHeat, ConvectionColumn::salinisation,
+          ConvectionColumn::iceThickness, ConvectionColumn::iceHeat, ConvectionColumn::totalHeat}) {
+      EXPECT_EQ(table.at(j, k), 0.0f) << k << " " << static_cast<int>(j);
+    }
   }
 }
 
