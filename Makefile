@@ -1,20 +1,27 @@
 # Thin wrapper over the CMake presets.
 .PHONY: build run test test-asan bench fuzz clean
 
+# build and run make the program alone; test, bench and fuzz build what they run.
 build:
 	cmake --preset default >/dev/null
-	cmake --build --preset default
+	cmake --build --preset default --target ondrava
 
-run: build
+run:
+	tools/install_packages.sh run
+	$(MAKE) --no-print-directory build
 	./build/default/app/ondrava
 
 test:
+	tools/install_packages.sh test
 	cmake --workflow --preset test
 
 test-asan:
+	tools/install_packages.sh test
 	cmake --workflow --preset test-asan
 
-bench: build
+bench:
+	cmake --preset default >/dev/null
+	cmake --build --preset default
 	for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # Each fuzz target for FUZZ_SECONDS (default 60), starting from its seeds;
@@ -23,6 +30,7 @@ bench: build
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = number_fields number_format key_bytes form_keys station_readers calculator_keys data_file program_keys cast_reader argo_reader
 fuzz:
+	tools/install_packages.sh test
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	mkdir -p build/fuzz/findings
