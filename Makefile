@@ -11,13 +11,22 @@ run:
 	$(MAKE) --no-print-directory build
 	./build/default/app/ondrava
 
+# A test workflow, then its closing line of counts from ctest's JUnit file
+# (when the tests ran); the workflow's exit status stays that of the target.
+define run_tests
+	rm -f build/$(2)/test-results.xml
+	status=0; cmake --workflow --preset $(1) || status=$$?; \
+	  if [ -f build/$(2)/test-results.xml ]; then python3 tools/test_summary.py build/$(2)/test-results.xml; fi; \
+	  exit $$status
+endef
+
 test:
 	tools/install_packages.sh test
-	cmake --workflow --preset test
+	$(call run_tests,test,default)
 
 test-asan:
 	tools/install_packages.sh test
-	cmake --workflow --preset test-asan
+	$(call run_tests,test-asan,asan)
 
 bench:
 	cmake --preset default >/dev/null
