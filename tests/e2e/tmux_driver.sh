@@ -2,9 +2,44 @@
 # Source this file; set ONDRAVA to the binary first.
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color
-socket="ondrava-e2e-$$-$RANDOM"
+servers=0
+server_pid=
 tmux_() { tmux -L "$socket" "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null || true; }
+
+# Each server gets a socket of its own: a client that reaches a server
+# still ending after kill-server dies with "server exited unexpectedly".
+next_server() {
+  servers=$((servers + 1))
+  socket="ondrava-e2e-$$-$servers"
+}
+next_server
+
+# Starts a server with one 80 x 25 window running the command.
+new_session() {
+  tmux_ -f /dev/null new-session -d -x 80 -y 25 "$1"
+  server_pid=$(tmux_ display -p '#{pid}')
+}
+
+# Whether a process has ended; a zombie not yet collected by its parent has.
+ended() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  [ "${stat%% *}" = Z ]
+}
+
+# Ends the current server, waits until it has gone and removes its socket.
+cleanup() {
+  [ -n "$server_pid" ] || return 0
+  tmux_ kill-server 2>/dev/null || true
+  for _ in $(seq 1 100); do
+    ended "$server_pid" && break
+    sleep 0.05
+  done
+  ended "$server_pid" || kill -KILL "$server_pid" 2>/dev/null || true
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
+  server_pid=
+}
 trap cleanup EXIT
 
 fail() {
@@ -16,7 +51,7 @@ fail() {
 
 # Starts a plain shell in an 80 x 25 window.
 start_shell() {
-  tmux_ -f /dev/null new-session -d -x 80 -y 25 "env -i HOME=$HOME PATH=$PATH LANG=$LANG LC_ALL=$LC_ALL TERM=$TERM ${1:-} bash --norc --noprofile"
+  new_session "env -i HOME=$HOME PATH=$PATH LANG=$LANG LC_ALL=$LC_ALL TERM=$TERM ${1:-} bash --norc --noprofile"
   tmux_ set-option -g status off >/dev/null
   wait_for 'bash-[0-9.]+[$#]'
 }
