@@ -10,23 +10,6 @@ work=$(mktemp -d)
 trap 'cleanup; rm -rf "$work"' EXIT
 environment="env -i HOME=$HOME PATH=$PATH LANG=$LANG LC_ALL=$LC_ALL TERM=$TERM SHELL=/bin/sh"
 
-# Children of a process, from /proc (procps may be missing).
-children_of() {
-  local stat pid comm state ppid rest
-  for stat in /proc/[0-9]*/stat; do
-    read -r pid comm state ppid rest 2>/dev/null <"$stat" || continue
-    [ "$ppid" = "$1" ] && echo "$pid"
-  done
-  return 0
-}
-descendants_of() {
-  local child
-  for child in $(children_of "$1"); do
-    echo "$child"
-    descendants_of "$child"
-  done
-}
-
 # The program's pid among the processes of the pane, once it runs.
 program_pid() {
   local pane p

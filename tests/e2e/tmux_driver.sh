@@ -20,27 +20,66 @@ new_session() {
   server_pid=$(tmux_ display -p '#{pid}')
 }
 
-# Whether a process has ended; a zombie not yet collected by its parent has.
-ended() {
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-  stat=${stat##*) }
-  [ "${stat%% *}" = Z ]
+# Children of a process, from /proc (procps may be missing). The command
+# name in parentheses may hold spaces ("tmux: server"): fields after it.
+children_of() {
+  local stat line state ppid
+  for stat in /proc/[0-9]*/stat; do
+    read -r line 2>/dev/null <"$stat" || continue
+    read -r state ppid _ <<<"${line##*) }"
+    [ "$ppid" = "$1" ] && echo "${line%% *}"
+  done
+  return 0
+}
+descendants_of() {
+  local child
+  for child in $(children_of "$1"); do
+    echo "$child"
+    descendants_of "$child"
+  done
 }
 
-# Ends the current server, waits until it has gone and removes its socket.
+# Whether a process has ended; a zombie not yet collected by its parent has.
+ended() {
+  local line state
+  read -r line 2>/dev/null <"/proc/$1/stat" || return 0
+  read -r state _ <<<"${line##*) }"
+  [ "$state" = Z ]
+}
+
+# Waits a second for the processes to end, sends those left SIGTERM, and
+# SIGKILL a second later.
+end_processes() {
+  local signal pid left
+  for signal in TERM KILL -; do
+    for _ in $(seq 1 20); do
+      left=()
+      for pid in "$@"; do ended "$pid" || left+=("$pid"); done
+      [ ${#left[@]} -eq 0 ] && return 0
+      sleep 0.05
+    done
+    [ "$signal" = - ] || kill "-$signal" "${left[@]}" 2>/dev/null || true
+  done
+  echo "still running: ${left[*]}" >&2
+}
+
+# Ends the current server and every process it started (a program under
+# script(1) outlives the closed terminal), waits until they have gone, and
+# removes the server's socket.
 cleanup() {
   [ -n "$server_pid" ] || return 0
+  local started
+  started=$(descendants_of "$server_pid")
   tmux_ kill-server 2>/dev/null || true
-  for _ in $(seq 1 100); do
-    ended "$server_pid" && break
-    sleep 0.05
-  done
-  ended "$server_pid" || kill -KILL "$server_pid" 2>/dev/null || true
+  end_processes "$server_pid" $started
   rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
   server_pid=
 }
 trap cleanup EXIT
+# A test stopped by a signal ends its processes too.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
   echo "FAIL: $*" >&2
