@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets.
-.PHONY: build run test test-asan bench fuzz clean
+.PHONY: build run test test-asan bench fuzz format check-format clean
 
 # build and run make the program alone; test, bench and fuzz build what they run.
 build:
@@ -48,6 +48,15 @@ fuzz:
 	  ./build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(CURDIR)/build/fuzz/findings/$$t- \
 	    $(CURDIR)/build/fuzz/corpus/$$t $(CURDIR)/tests/fuzz/seeds/$$t || exit 1; \
 	done
+
+# clang-format takes whatever it is given for C++ (a CMakeLists.txt among
+# them, and mangles it): it is given the C++ files alone.
+CXX_FILES = find . \( -path ./build -o -path './build-*' \) -prune -o \( -name '*.cpp' -o -name '*.hpp' \) -print0
+format:
+	$(CXX_FILES) | xargs -0 clang-format -i
+
+check-format:
+	$(CXX_FILES) | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf build
