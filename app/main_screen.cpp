@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "text/cp866.hpp"
+#include "ui/version.hpp"
 
 namespace ondrava::app {
 namespace {
@@ -27,7 +28,7 @@ void drawTitleLine(ui::Screen& screen) {
   console.setCursor(1, 1);
   put(console, 0, 7, "[");
   put(console, 0, 7 + kBlinking, "■");
-  put(console, 0, 7, "] Ондрава 2.13");
+  put(console, 0, 7, "] Ондрава " ONDRAVA_VERSION);
 }
 
 void drawStatusLine(ui::Screen& screen) {

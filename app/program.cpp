@@ -15,6 +15,7 @@
 #include "ui/key_codes.hpp"
 #include "ui/keyboard.hpp"
 #include "ui/screen_save.hpp"
+#include "ui/version.hpp"
 #include "units/unit_conversion_menu.hpp"
 
 namespace ondrava::app {
@@ -25,8 +26,8 @@ std::string onUsersScreen(std::string_view utf8) { return text::toLocaleEncoding
 }  // namespace
 
 void writeBanner(std::ostream& out) {
-  out << onUsersScreen("Ондрава 2.13: океанологические расчеты") << '\n'
-      << onUsersScreen("Экранная библиотека окон и меню, версия 2.13") << '\n';
+  out << onUsersScreen("Ондрава " ONDRAVA_VERSION ": океанологические расчеты") << '\n'
+      << onUsersScreen("Экранная библиотека окон и меню, версия " ONDRAVA_VERSION) << '\n';
   out.flush();
 }
 

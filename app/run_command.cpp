@@ -6,6 +6,7 @@
 #include "batch/exit_status.hpp"
 #include "self_test/check_values.hpp"
 #include "self_test/self_test.hpp"
+#include "ui/version.hpp"
 
 namespace ondrava::app {
 namespace {
@@ -20,7 +21,8 @@ int printed(std::ostream& out) { return out ? batch::kProcessed : batch::kWriteF
 
 int runCommand(const Command& command, const ui::Settings& defaults) {
   if (std::holds_alternative<HelpCommand>(command)) return printed(std::cout << usageText(defaults) << std::flush);
-  if (std::holds_alternative<VersionCommand>(command)) return printed(std::cout << "ondrava 2.13" << std::endl);
+  if (std::holds_alternative<VersionCommand>(command))
+    return printed(std::cout << "ondrava " ONDRAVA_VERSION << std::endl);
   if (std::holds_alternative<SelfTestCommand>(command)) {
     const bool passed = self_test::runSelfTest(self_test::builtInCheckValues(), std::cout);
     std::cout.flush();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ui/help_viewer.hpp"
+#include "ui/version.hpp"
 
 namespace ondrava::ui {
 namespace {
@@ -17,7 +18,7 @@ const std::array<Topic, 6>& topics() {
   static const std::array<Topic, 6> all = {{
       {"Информация",
        {
-           "        Добро пожаловать в программу Ондрава 2.13!",
+           "        Добро пожаловать в программу Ондрава " ONDRAVA_VERSION "!",
            "",
            " Программа рассчитывает свойства морской воды,",
            " обрабатывает гидрологические станции и файлы данных.",

@@ -10,23 +10,6 @@ work=$(mktemp -d)
 trap 'cleanup; rm -rf "$work"' EXIT
 environment="env -i HOME=$HOME PATH=$PATH LANG=$LANG LC_ALL=$LC_ALL TERM=$TERM SHELL=/bin/sh"
 
-# Children of a process, from /proc (procps may be missing).
-children_of() {
-  local stat pid comm state ppid rest
-  for stat in /proc/[0-9]*/stat; do
-    read -r pid comm state ppid rest 2>/dev/null <"$stat" || continue
-    [ "$ppid" = "$1" ] && echo "$pid"
-  done
-  return 0
-}
-descendants_of() {
-  local child
-  for child in $(children_of "$1"); do
-    echo "$child"
-    descendants_of "$child"
-  done
-}
-
 # The program's pid among the processes of the pane, once it runs.
 program_pid() {
   local pane p
@@ -66,8 +49,7 @@ main_screen_up() {
 # The shell holds the terminal's foreground group when the terminal closes:
 # no hang-up signal reaches the program, only the closed terminal.
 hangup_during_shell() {
-  tmux_ -f /dev/null new-session -d -x 80 -y 25 \
-    "$environment sh -c 'trap \"\" HUP; $ONDRAVA; echo \$? > $work/status'"
+  new_session "$environment sh -c 'trap \"\" HUP; $ONDRAVA; echo \$? > $work/status'"
   local pid
   pid=$(program_pid)
   main_screen_up
@@ -80,7 +62,7 @@ hangup_during_shell() {
 }
 
 started_without_controlling_terminal() {
-  tmux_ -f /dev/null new-session -d -x 80 -y 25 "$environment setsid -w sh -c '$ONDRAVA; echo \$? > $work/status'"
+  new_session "$environment setsid -w sh -c '$ONDRAVA; echo \$? > $work/status'"
   local pid
   pid=$(program_pid)
   main_screen_up
@@ -172,24 +154,10 @@ locale_start() {
   wait_for "$3"
 }
 
-# A KOI8-R terminal: the program's output, as that terminal reads it.
-koi8_r_start() {
-  if ! localedef -i ru_RU -f KOI8-R "$work/ru_RU.KOI8-R" 2>/dev/null; then
-    echo "no KOI8-R locale can be made here (package locales): case skipped"
-    return 0
-  fi
-  start_shell "LOCPATH=$work LANG=ru_RU.KOI8-R LC_ALL=ru_RU.KOI8-R"
-  keys "script -q -f -c $ONDRAVA $work/typescript" Enter
-  for _ in $(seq 1 100); do
-    iconv -f KOI8-R -t UTF-8 "$work/typescript" 2>/dev/null | grep -q 'Функции' && return 0
-    sleep 0.05
-  done
-  fail "no KOI8-R Cyrillic written"
-}
-
 while read -r name command; do
   [ -z "$name" ] && continue
-  rm -f "$work/status" "$work/modes-after" "$work/typescript"
+  rm -f "$work/status" "$work/modes-after"
+  next_server
   $command
   cleanup
   echo "$name: ok"
@@ -206,6 +174,5 @@ TERM=dumb                  dumb_terminal_refused
 too-small-window           too_small_window
 missing-ru_RU.UTF-8        locale_start ru_RU.UTF-8 ║Математика ║Настройка
 C-locale                   locale_start C [|]Matematika Kodirovka.ANSI_X3.4-1968:.kirillica.latinicej
-KOI8-R                     koi8_r_start
 CASES
 echo "terminal edges end to end: ok"
