@@ -18,6 +18,7 @@ const std::array<Topic, 6>& topics() {
   static const std::array<Topic, 6> all = {{
       {"Информация",
        {
+           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the version joins the line, as meant
            "        Добро пожаловать в программу Ондрава " ONDRAVA_VERSION "!",
            "",
            " Программа рассчитывает свойства морской воды,",
