@@ -3,13 +3,13 @@
 
 # build and run make the program alone; test, bench and fuzz build what they run.
 build:
-	cmake --preset default >/dev/null
-	cmake --build --preset default --target ondrava
+	cmake --preset run >/dev/null
+	cmake --build --preset run
 
 run:
 	tools/install_packages.sh run
 	$(MAKE) --no-print-directory build
-	./build/default/app/ondrava
+	./build/run/app/ondrava
 
 # A test workflow, then its closing line of counts from ctest's JUnit file
 # (when the tests ran); the workflow's exit status stays that of the target.

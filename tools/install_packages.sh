@@ -7,10 +7,9 @@
 # With --list first, it prints the packages of the purpose and installs nothing.
 set -euo pipefail
 
-# Configuring needs GoogleTest and Google Benchmark too: the default preset
-# configures the tests and benchmarks beside the program.
-build=(g++ make cmake ninja-build pkg-config libncurses-dev libnetcdf-dev libgtest-dev libgmock-dev libbenchmark-dev)
-testing=(netcdf-bin tmux locales clang-format clang clang-tidy libclang-rt-14-dev python3-distributed)
+# The run preset builds the program alone; the tests and benchmarks want the rest.
+build=(g++ make cmake ninja-build pkg-config libncurses-dev libnetcdf-dev)
+testing=(libgtest-dev libgmock-dev libbenchmark-dev netcdf-bin tmux locales clang-format clang clang-tidy libclang-rt-14-dev python3-distributed)
 
 list=false
 if [ "${1:-}" = --list ]; then
