@@ -31,9 +31,10 @@ std::string BatchMessages::stationNotProcessable(int number) const {
                         " not processed: its levels do not go down from the surface one after the other.";
 }
 
-std::string BatchMessages::stationWithoutLevels(int number) const {
-  return russian_ ? "Станция " + std::to_string(number) + " пропущена: нет годных горизонтов."
-                  : "Station " + std::to_string(number) + " skipped: no usable level.";
+std::string BatchMessages::stationPassedOver(int number, stations::Lacking lacking) const {
+  const stations::PassedOverReason reason = stations::passedOverReason(lacking);
+  return russian_ ? "Станция " + std::to_string(number) + " пропущена: " + std::string(reason.russian) + "."
+                  : "Station " + std::to_string(number) + " skipped: " + std::string(reason.english) + ".";
 }
 
 std::string BatchMessages::notOfItsFormat(const std::string& input, const std::string& problem, long line) const {

@@ -22,7 +22,7 @@ class BatchMessages {
 
   std::string stationProcessed(int number) const;
   std::string stationNotProcessable(int number) const;
-  std::string stationWithoutLevels(int number) const;
+  std::string stationPassedOver(int number, stations::Lacking lacking) const;
   // An input that is not a file of its format (an Argo file without PRES,
   // a cast without a salinity column); the problem is in English.
   std::string notOfItsFormat(const std::string& input, const std::string& problem, long line) const;

@@ -33,8 +33,8 @@ class MessageProgress final : public stations::RunProgress {
   void stationNotProcessable(const stations::StationHeader& header) override {
     out_ << say_.stationNotProcessable(header.number) << '\n';
   }
-  void stationWithoutLevels(const stations::StationHeader& header) override {
-    out_ << say_.stationWithoutLevels(header.number) << '\n';
+  void stationPassedOver(const stations::StationHeader& header, stations::Lacking lacking) override {
+    out_ << say_.stationPassedOver(header.number, lacking) << '\n';
   }
 
  private:

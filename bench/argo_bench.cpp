@@ -109,7 +109,7 @@ struct NoProgress final : stations::RunProgress {
   void stationRead(const stations::StationHeader&) override {}
   void stationProcessed(const stations::StationHeader&) override {}
   void stationNotProcessable(const stations::StationHeader&) override {}
-  void stationWithoutLevels(const stations::StationHeader&) override {}
+  void stationPassedOver(const stations::StationHeader&, stations::Lacking) override {}
 };
 
 void TableOneOf(benchmark::State& state, InputFormat format) {

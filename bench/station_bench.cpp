@@ -33,7 +33,7 @@ struct NoProgress final : RunProgress {
   void stationRead(const StationHeader&) override {}
   void stationProcessed(const StationHeader&) override {}
   void stationNotProcessable(const StationHeader&) override {}
-  void stationWithoutLevels(const StationHeader&) override {}
+  void stationPassedOver(const StationHeader&, Lacking) override {}
 };
 
 void TableRun(benchmark::State& state, RunMode mode) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "formats/argo_time.hpp"
 #include "formats/classic_header.hpp"
 #include "formats/netcdf_library.hpp"
 #include "stations/table_lines.hpp"
@@ -13,6 +16,8 @@
 namespace ondrava::formats {
 namespace {
 
+using stations::Lacking;
+using stations::ProfileIdentity;
 using stations::ReadOutcome;
 using stations::ReadProblem;
 using stations::ReadResult;
@@ -22,6 +27,11 @@ using stations::StationTable;
 constexpr std::string_view kHdf5Magic = "\x89HDF";
 constexpr std::array<std::string_view, 3> kParameters = {"PRES", "TEMP", "PSAL"};
 constexpr double kArgoFill = 99999.0;  // of the position and the cycle number
+constexpr double kJuldFill = 999999.0;
+// JULD counts days from 1950-01-01 00:00:00 UTC where a file does not say otherwise.
+constexpr std::string_view kArgoReference = "19500101000000";
+// Longer than any platform number (eight characters) is no such number.
+constexpr std::size_t kLongestPlatform = 64;
 // More levels than a command line's table may hold make no station.
 constexpr std::size_t kMostLevels = 1'000'000;
 
@@ -33,6 +43,22 @@ std::string_view trimmed(std::string_view text) {
   const std::size_t end = text.find_last_not_of(" \0", std::string_view::npos, 2);
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
+
+// A file's text as it may go into a line of a table: ASCII that prints.
+std::string printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (c < ' ' || c > '~') c = '?';
+  }
+  return shown;
+}
+
+// LATITUDE or LONGITUDE, and its own fill value.
+struct Coordinate {
+  int id = -1;
+  std::optional<double> fill;
+  double largest = 0.0;
+};
 
 // One of PRES, TEMP, PSAL: its raw and adjusted values and their flags.
 struct Parameter {
@@ -71,19 +97,21 @@ class ArgoReader final : public stations::StationReader {
       parameter.raw = levelVariable(name, NC_NAT);
       // NOLINTNEXTLINE(performance-inefficient-string-concatenation): built once, on the way out
       if (parameter.raw < 0) return "no variable " + name + " (" + name + "(N_PROF, N_LEVELS))";
-      parameter.rawFill = fillValue(parameter.raw);
+      parameter.rawFill = levelFill(parameter.raw);
       parameter.rawFlags = levelVariable(name + "_QC", NC_CHAR);
       parameter.adjusted = levelVariable(name + "_ADJUSTED", NC_NAT);
-      if (parameter.adjusted >= 0) parameter.adjustedFill = fillValue(parameter.adjusted);
+      if (parameter.adjusted >= 0) parameter.adjustedFill = levelFill(parameter.adjusted);
       parameter.adjustedFlags = levelVariable(name + "_ADJUSTED_QC", NC_CHAR);
       parameter.values.resize(levels_);
       parameter.flags.resize(levels_);
     }
     cycle_ = profileVariable("CYCLE_NUMBER", NC_NAT);
-    latitude_ = profileVariable("LATITUDE", NC_NAT);
-    longitude_ = profileVariable("LONGITUDE", NC_NAT);
+    latitude_ = coordinate("LATITUDE", 90.0);
+    longitude_ = coordinate("LONGITUDE", 360.0);
+    positionFlags_ = profileVariable("POSITION_QC", NC_CHAR);
     dataMode_ = profileVariable("DATA_MODE", NC_CHAR);
     openParameterModes();
+    openIdentity();
     return {};
   }
 
@@ -91,9 +119,14 @@ class ArgoReader final : public stations::StationReader {
     if (next_ >= profiles_) return {ReadOutcome::endOfFile};
     const std::size_t profile = next_++;
     session.header.number = cycleNumber(profile);
-    session.header.latitude = position(latitude_, profile, 90.0);
-    session.header.longitude = position(longitude_, profile, 360.0);
     session.header.levelCount = 0;
+    session.identity = identity(profile);
+    const std::optional<double> latitude = degrees(latitude_, profile), longitude = degrees(longitude_, profile);
+    if (!latitude || !longitude || badFlag(flag(positionFlags_, profile))) {
+      return {ReadOutcome::passedOver, ReadProblem::none, lineNumber(), true, Lacking::position};
+    }
+    session.header.latitude = static_cast<float>(stations::degreesMinutesOf(*latitude));
+    session.header.longitude = static_cast<float>(stations::degreesMinutesOf(*longitude));
     std::string names;
     const std::array<char, kParameters.size()> modes = dataModes(profile);
     for (std::size_t i = 0; i < kParameters.size(); ++i) {
@@ -107,10 +140,13 @@ class ArgoReader final : public stations::StationReader {
       table.storeLevel(count, parameters_[0].values[k], parameters_[1].values[k], parameters_[2].values[k]);
     }
     session.header.levelCount = count;
-    session.source = "cycle " + std::to_string(session.header.number) + ":" + names + "; left out " +
+    const ProfileIdentity& identity = session.identity;
+    session.source = "platform " + (identity.platform.empty() ? "unknown" : identity.platform) + ", cycle " +
+                     std::to_string(session.header.number) + ", " +
+                     (identity.timeUtc.empty() ? "time unknown" : identity.timeUtc) + ":" + names + "; left out " +
                      std::to_string(levels_ - static_cast<std::size_t>(count)) + " of " + std::to_string(levels_) +
                      " levels with a fill value or QC 3, 4 or 9";
-    return {count == 0 ? ReadOutcome::noLevels : ReadOutcome::station};
+    return {count == 0 ? ReadOutcome::passedOver : ReadOutcome::station};
   }
 
   bool atEnd() override { return next_ >= profiles_; }
@@ -150,15 +186,99 @@ class ArgoReader final : public stations::StationReader {
     return variable(name, dimensions, type);
   }
 
-  float fillValue(int id) const {
+  // The variable's _FillValue; none when it has no number for one.
+  std::optional<double> fillValue(int id) const {
     std::size_t length = 0;
     nc_type type = NC_NAT;
-    float fill = NC_FILL_FLOAT;
-    if (nc_.nc_inq_att(file_, id, "_FillValue", &type, &length) == NC_NOERR && length == 1 && type != NC_CHAR &&
-        type != NC_STRING && nc_.nc_get_att_float(file_, id, "_FillValue", &fill) != NC_NOERR) {
-      fill = NC_FILL_FLOAT;
+    double fill = 0.0;
+    if (nc_.nc_inq_att(file_, id, "_FillValue", &type, &length) != NC_NOERR || length != 1 || type == NC_CHAR ||
+        type == NC_STRING || nc_.nc_get_att_double(file_, id, "_FillValue", &fill) != NC_NOERR) {
+      return std::nullopt;
     }
     return fill;
+  }
+  float levelFill(int id) const {
+    const std::optional<double> fill = fillValue(id);
+    const bool fits = fill && std::fabs(*fill) <= std::numeric_limits<float>::max();
+    return fits ? static_cast<float>(*fill) : NC_FILL_FLOAT;
+  }
+  Coordinate coordinate(const std::string& name, double largest) const {
+    Coordinate coordinate{profileVariable(name, NC_NAT), std::nullopt, largest};
+    if (coordinate.id >= 0) coordinate.fill = fillValue(coordinate.id);
+    return coordinate;
+  }
+
+  // The length of the last dimension of a variable of `count` dimensions; none when it has another shape.
+  std::optional<std::size_t> lastLength(const char* name, int count, int& lastDimension) const {
+    int id = -1, found = 0;
+    std::array<int, NC_MAX_VAR_DIMS> ids{};
+    std::size_t length = 0;
+    if (nc_.nc_inq_varid(file_, name, &id) != NC_NOERR || nc_.nc_inq_varndims(file_, id, &found) != NC_NOERR ||
+        found != count || nc_.nc_inq_vardimid(file_, id, ids.data()) != NC_NOERR ||
+        nc_.nc_inq_dimlen(file_, ids[static_cast<std::size_t>(count - 1)], &length) != NC_NOERR) {
+      return std::nullopt;
+    }
+    lastDimension = ids[static_cast<std::size_t>(count - 1)];
+    return length;
+  }
+
+  // PLATFORM_NUMBER(N_PROF, STRING8), JULD(N_PROF), JULD_QC(N_PROF) and
+  // REFERENCE_DATE_TIME(DATE_TIME).
+  void openIdentity() {
+    int dimension = -1;
+    const std::optional<std::size_t> platformLength = lastLength("PLATFORM_NUMBER", 2, dimension);
+    if (platformLength && *platformLength <= kLongestPlatform) {
+      const std::array<int, 2> shape = {profileDimension_, dimension};
+      platform_ = variable("PLATFORM_NUMBER", shape, NC_CHAR);
+      platformLength_ = *platformLength;
+    }
+    juld_ = profileVariable("JULD", NC_NAT);
+    if (juld_ >= 0) juldFill_ = fillValue(juld_);
+    juldFlags_ = profileVariable("JULD_QC", NC_CHAR);
+    int reference = -1;
+    if (nc_.nc_inq_varid(file_, "REFERENCE_DATE_TIME", &reference) != NC_NOERR) {
+      reference_ = secondsOfDateTime(kArgoReference);
+      return;
+    }
+    const std::optional<std::size_t> length = lastLength("REFERENCE_DATE_TIME", 1, dimension);
+    if (length != kArgoReference.size()) return;
+    const std::array<int, 1> shape = {dimension};
+    reference = variable("REFERENCE_DATE_TIME", shape, NC_CHAR);
+    std::string digits(*length, ' ');
+    const std::size_t start[1] = {0}, count[1] = {*length};
+    if (reference >= 0 && nc_.nc_get_vara_text(file_, reference, start, count, digits.data()) == NC_NOERR) {
+      reference_ = secondsOfDateTime(digits);
+    }
+  }
+
+  // A flag of a variable (N_PROF) of QC flags; blank when there is none.
+  char flag(int id, std::size_t profile) const {
+    const std::size_t index[1] = {profile};
+    char flag = ' ';
+    if (id < 0 || nc_.nc_get_var1_text(file_, id, index, &flag) != NC_NOERR) flag = ' ';
+    return flag;
+  }
+
+  // The float and the time of the profile. The time is unknown where JULD
+  // is a fill value or flagged 3, 4 or 9, or the reference is no date.
+  ProfileIdentity identity(std::size_t profile) const {
+    ProfileIdentity identity;
+    if (platform_ >= 0 && platformLength_ > 0) {
+      std::string text(platformLength_, ' ');
+      const std::array<std::size_t, 2> start = {profile, 0}, count = {1, platformLength_};
+      if (nc_.nc_get_vara_text(file_, platform_, start.data(), count.data(), text.data()) == NC_NOERR) {
+        std::string_view number = trimmed(text);
+        number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
+        identity.platform = printable(number);
+      }
+    }
+    const std::size_t index[1] = {profile};
+    double days = kJuldFill;
+    if (juld_ >= 0 && reference_ && nc_.nc_get_var1_double(file_, juld_, index, &days) == NC_NOERR &&
+        days != kJuldFill && days != juldFill_ && !badFlag(flag(juldFlags_, profile))) {
+      identity.timeUtc = isoTimeAfter(*reference_, days);
+    }
+    return identity;
   }
 
   // A synthetic file gives each parameter a mode of its own.
@@ -167,19 +287,12 @@ class ArgoReader final : public stations::StationReader {
     if (!dimension("N_PARAM", parameterDimension, parameterCount_)) return;
     const std::array<int, 2> modes = {profileDimension_, parameterDimension};
     parameterModes_ = variable("PARAMETER_DATA_MODE", modes, NC_CHAR);
-    int names = -1, count = 0;
-    if (nc_.nc_inq_varid(file_, "STATION_PARAMETERS", &names) != NC_NOERR ||
-        nc_.nc_inq_varndims(file_, names, &count) != NC_NOERR || count != 3) {
+    const std::optional<std::size_t> nameLength = lastLength("STATION_PARAMETERS", 3, stringDimension);
+    if (!nameLength) {
       parameterModes_ = -1;
       return;
     }
-    std::array<int, NC_MAX_VAR_DIMS> ids{};
-    if (nc_.nc_inq_vardimid(file_, names, ids.data()) != NC_NOERR ||
-        nc_.nc_inq_dimlen(file_, ids[2], &nameLength_) != NC_NOERR) {
-      parameterModes_ = -1;
-      return;
-    }
-    stringDimension = ids[2];
+    nameLength_ = *nameLength;
     // A table of names larger than any float's parameters is no such table.
     if (parameterCount_ > 1000 || nameLength_ > 1000) {
       parameterModes_ = -1;
@@ -259,14 +372,15 @@ class ArgoReader final : public stations::StationReader {
     return known ? static_cast<int>(cycle) : static_cast<int>(profile) + 1;
   }
 
-  // Degrees.minutes of a position in decimal degrees; 0 when it is unknown.
-  float position(int id, std::size_t profile, double largest) const {
+  // A coordinate in decimal degrees; none when it is missing, a fill value or beyond its largest.
+  std::optional<double> degrees(const Coordinate& coordinate, std::size_t profile) const {
     const std::size_t index[1] = {profile};
-    double degrees = 0.0;
-    if (id < 0 || nc_.nc_get_var1_double(file_, id, index, &degrees) != NC_NOERR || !(std::fabs(degrees) <= largest)) {
-      degrees = 0.0;
+    double degrees = kArgoFill;
+    if (coordinate.id < 0 || nc_.nc_get_var1_double(file_, coordinate.id, index, &degrees) != NC_NOERR ||
+        degrees == kArgoFill || degrees == coordinate.fill || !(std::fabs(degrees) <= coordinate.largest)) {
+      return std::nullopt;
     }
-    return static_cast<float>(stations::degreesMinutesOf(degrees));
+    return degrees;
   }
 
   const NetcdfLibrary& nc_;
@@ -277,7 +391,12 @@ class ArgoReader final : public stations::StationReader {
   std::size_t profiles_ = 0, levels_ = 0, next_ = 0;
   std::array<Parameter, kParameters.size()> parameters_;
   std::array<float, kParameters.size()> fill_{};
-  int cycle_ = -1, latitude_ = -1, longitude_ = -1, dataMode_ = -1;
+  int cycle_ = -1, positionFlags_ = -1, dataMode_ = -1;
+  Coordinate latitude_, longitude_;
+  int platform_ = -1, juld_ = -1, juldFlags_ = -1;
+  std::size_t platformLength_ = 0;
+  std::optional<double> juldFill_;
+  std::optional<std::int64_t> reference_;  // of JULD, in seconds since 1970
   int parameterModes_ = -1, parameterNames_ = -1;
   std::size_t parameterCount_ = 0, nameLength_ = 0;
 };

@@ -206,7 +206,7 @@ class CastReader final : public StationReader {
     }
     if (!started) return {ReadOutcome::endOfFile};
     session.header.levelCount = count;
-    return {count == 0 ? ReadOutcome::noLevels : ReadOutcome::station};
+    return {count == 0 ? ReadOutcome::passedOver : ReadOutcome::station};
   }
 
   bool atEnd() override { return !pending_ && lines_.onlyBlanksRemain(); }

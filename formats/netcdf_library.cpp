@@ -40,6 +40,7 @@ Loaded load() {
               bind(handle, "nc_inq_vardimid", f.nc_inq_vardimid, problem) &&
               bind(handle, "nc_inq_att", f.nc_inq_att, problem) &&
               bind(handle, "nc_get_att_float", f.nc_get_att_float, problem) &&
+              bind(handle, "nc_get_att_double", f.nc_get_att_double, problem) &&
               bind(handle, "nc_get_vara_text", f.nc_get_vara_text, problem) &&
               bind(handle, "nc_get_vara_float", f.nc_get_vara_float, problem) &&
               bind(handle, "nc_get_var1_text", f.nc_get_var1_text, problem) &&

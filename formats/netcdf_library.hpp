@@ -23,6 +23,7 @@ struct NetcdfLibrary {
   decltype(&::nc_inq_vardimid) nc_inq_vardimid;
   decltype(&::nc_inq_att) nc_inq_att;
   decltype(&::nc_get_att_float) nc_get_att_float;
+  decltype(&::nc_get_att_double) nc_get_att_double;
   decltype(&::nc_get_vara_text) nc_get_vara_text;
   decltype(&::nc_get_vara_float) nc_get_vara_float;
   decltype(&::nc_get_var1_text) nc_get_var1_text;

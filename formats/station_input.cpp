@@ -75,6 +75,7 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
       opened.levelsPerStation = argo.levelsPerProfile;
       opened.given = DepthOrPressure::pressure;
       opened.notes.sources = true;
+      opened.notes.identity = true;
       scale = TemperatureScale::its90;
       break;
     }

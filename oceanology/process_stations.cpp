@@ -64,11 +64,12 @@ class ScreenProgress final : public RunProgress {
     keepUp();
   }
 
-  void stationWithoutLevels(const StationHeader& header) override {
+  void stationPassedOver(const StationHeader& header, Lacking lacking) override {
+    const std::string reason(passedOverReason(lacking).russian);
     show(screen_,
          ResultLines()
              .add(ResultLine().text("Станция ").i(3, header.number).text(" пропущена:"))
-             .add(text::toCp866("нет годных горизонтов.")),
+             .add(text::toCp866(reason + ".")),
          false, false);
     keepUp();
   }

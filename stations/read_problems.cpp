@@ -26,4 +26,9 @@ ReadProblemReason readProblemReason(ReadProblem problem, int tableLevels) {
   return {"значение не читается как число", "a value that does not read as a number"};
 }
 
+PassedOverReason passedOverReason(Lacking lacking) {
+  if (lacking == Lacking::position) return {"нет годных координат", "no usable position"};
+  return {"нет годных горизонтов", "no usable level"};
+}
+
 }  // namespace ondrava::stations

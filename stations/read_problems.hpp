@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "stations/station_reader.hpp"
 
@@ -17,5 +18,13 @@ struct ReadProblemReason {
 
 // tableLevels: the levels a station may have in the run's table
 ReadProblemReason readProblemReason(ReadProblem problem, int tableLevels);
+
+// Why a profile was passed over, in a few words (UTF-8).
+struct PassedOverReason {
+  std::string_view russian;
+  std::string_view english;
+};
+
+PassedOverReason passedOverReason(Lacking lacking);
 
 }  // namespace ondrava::stations

@@ -131,15 +131,26 @@ inline std::string_view gridField(const StationLine& line, int k) {
   return line.full().substr(14 + 5 * static_cast<std::size_t>(k), 5);
 }
 
+// What names an Argo profile beyond its cycle number, which repeats across
+// floats: the float's platform number and the profile's date and time
+// (ISO 8601 UTC); empty where the file does not give them.
+struct ProfileIdentity {
+  std::string platform;
+  std::string timeUtc;
+  bool operator==(const ProfileIdentity&) const = default;
+};
+
 // What survives from one station run to the next: the header (a layout
 // that carries no number reports the last one read), the depth-or-pressure
 // answer and the current lines. Readers of today's formats say in
-// `source` what of the file the station's levels were taken from.
+// `source` what of the file the station's levels were taken from, the
+// Argo reader in `identity` which profile the station is.
 struct StationSession {
   StationHeader header;
   DepthOrPressure depthOrPressure = DepthOrPressure::depth;
   StationLines lines;
   std::string source;
+  ProfileIdentity identity;
 };
 
 }  // namespace ondrava::stations

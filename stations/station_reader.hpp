@@ -9,10 +9,10 @@
 namespace ondrava::stations {
 
 enum class ReadOutcome {
-  station,    // a station is in the header and the table
-  skipped,    // a paired-grid line without a partner in file II
-  noLevels,   // a profile none of whose levels is usable: reported and passed over
-  endOfFile,  // nothing but blanks was left
+  station,     // a station is in the header and the table
+  skipped,     // a paired-grid line without a partner in file II
+  passedOver,  // a profile without a usable position or level (ReadResult::lacking): reported, not processed
+  endOfFile,   // nothing but blanks was left
   failure,
 };
 
@@ -26,11 +26,15 @@ enum class ReadProblem {
   secondFileMissing,
 };
 
+// What a profile that is passed over lacks.
+enum class Lacking { levels, position };
+
 struct ReadResult {
   ReadOutcome outcome = ReadOutcome::station;
   ReadProblem problem = ReadProblem::none;
-  long line = 0;         // the line of the input where the read failed
-  bool profile = false;  // `line` counts profiles of an Argo file, not lines
+  long line = 0;                      // the line of the input where the read failed
+  bool profile = false;               // `line` counts profiles of an Argo file, not lines
+  Lacking lacking = Lacking::levels;  // of a profile passed over
 };
 
 // Reads one station after the other from a station file into the session's

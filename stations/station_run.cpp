@@ -16,9 +16,9 @@ RunResult runStations(StationReader& reader, StationProcessor& processor, Statio
         return result;
       case ReadOutcome::skipped:
         break;
-      case ReadOutcome::noLevels:
-        ++result.withoutLevels;
-        progress.stationWithoutLevels(session.header);
+      case ReadOutcome::passedOver:
+        ++result.passedOver;
+        progress.stationPassedOver(session.header, read.lacking);
         break;
       case ReadOutcome::station: {
         progress.stationRead(session.header);

@@ -13,8 +13,8 @@ class RunProgress {
   virtual void stationProcessed(const StationHeader& header) = 0;
   // The station's levels allow no table; the run goes on with the next.
   virtual void stationNotProcessable(const StationHeader& header) = 0;
-  // A profile without a usable level; the run goes on with the next.
-  virtual void stationWithoutLevels(const StationHeader& header) = 0;
+  // A profile without a usable position or level; the run goes on with the next.
+  virtual void stationPassedOver(const StationHeader& header, Lacking lacking) = 0;
 };
 
 enum class RunEnd { finished, readFailure, writeFailure, outOfMemory };
@@ -25,7 +25,7 @@ struct RunResult {
   int stations = 0;        // stations processed
   long long levels = 0;    // the levels of the stations processed
   int notProcessable = 0;  // stations read whose levels allow no table
-  int withoutLevels = 0;   // profiles without a usable level
+  int passedOver = 0;      // profiles without a usable position or level
 };
 
 // Reads station after station and hands each to the processor until the

@@ -77,7 +77,8 @@ bool FixedWidthLines::level(std::span<const double> values) {
   return output_.writeLine(line_) && ok_;
 }
 
-bool FixedWidthLines::source(std::string_view note) {
+// The identity is in the Argo reader's note.
+bool FixedWidthLines::source(std::string_view note, const ProfileIdentity&) {
   if (!notes_.sources || note.empty()) return ok_;
   line_ = "# ";
   line_ += note;
@@ -88,6 +89,7 @@ CsvLines::CsvLines(const TableShape& shape, LineOutput& output, const TableNotes
     : output_(output), columns_(shape.columns), notes_(notes) {
   // The names are the program's own: no quoting is needed.
   line_ = "station,latitude_deg,longitude_deg";
+  if (notes.identity) line_ += ",platform,time_utc";
   for (const TableColumn& column : columns_) {
     line_ += ',';
     const bool temperature = column.temperature != TemperatureKind::none;
@@ -103,10 +105,17 @@ bool CsvLines::station(const StationHeader& header, std::span<const double>) {
   text::appendShortest(stationFields_, decimalPosition(header.latitude));
   stationFields_ += ',';
   text::appendShortest(stationFields_, decimalPosition(header.longitude));
+  stationFields_ += identityFields_;
   return ok_;
 }
 
-bool CsvLines::source(std::string_view note) {
+bool CsvLines::source(std::string_view note, const ProfileIdentity& identity) {
+  if (notes_.identity) {
+    identityFields_ = ',';
+    appendCsvField(identityFields_, identity.platform);
+    identityFields_ += ',';
+    appendCsvField(identityFields_, identity.timeUtc);
+  }
   if (!notes_.sources) return ok_;
   sourceField_ = ',';
   appendCsvField(sourceField_, note);
@@ -133,7 +142,8 @@ bool writeStationTable(TableLines& lines, const StationSession& session, const S
   const StationHeader& header = session.header;
   std::array<double, kColumnCount> values = {static_cast<double>(header.number), header.latitude, header.longitude,
                                              static_cast<double>(header.levelCount)};
-  if (!lines.source(session.source) || !lines.station(header, std::span(values).first(4))) return false;
+  if (!lines.source(session.source, session.identity) || !lines.station(header, std::span(values).first(4)))
+    return false;
   const auto levelValues = std::span(values).first(columns.size());
   for (int k = 1; k <= levelCount; ++k) {
     for (std::size_t i = 0; i < columns.size(); ++i) levelValues[i] = table.at(columns[i].column, k);

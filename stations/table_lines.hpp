@@ -81,6 +81,7 @@ struct TableNotes {
   TemperatureScale scale = TemperatureScale::ipts68;
   bool scaleNamed = false;
   bool sources = false;
+  bool identity = false;  // the platform and time_utc columns of CSV (Argo)
 };
 
 // Where a processor's lines go, as values: the writer gives them their form.
@@ -94,8 +95,9 @@ class TableLines {
   // A line of text after the levels, such as a summary of the station,
   // in the locale's encoding.
   virtual bool text(std::string_view line) = 0;
-  // Before the station's line: what its levels were read from (ASCII).
-  virtual bool source(std::string_view note) = 0;
+  // Before the station's line: what its levels were read from (ASCII),
+  // and which profile it is.
+  virtual bool source(std::string_view note, const ProfileIdentity& identity) = 0;
 };
 
 // Where a processor's results go: the table of the table layouts, or for
@@ -116,7 +118,7 @@ class FixedWidthLines final : public TableLines {
   bool station(const StationHeader& header, std::span<const double> values) override;
   bool level(std::span<const double> values) override;
   bool text(std::string_view line) override { return output_.writeLine(line) && ok_; }
-  bool source(std::string_view note) override;
+  bool source(std::string_view note, const ProfileIdentity& identity) override;
 
  private:
   text::CompiledLineFormat stationLine_;
@@ -131,9 +133,10 @@ class FixedWidthLines final : public TableLines {
 
 // CSV (RFC 4180, records ending in CR LF): a header row of column names,
 // then a row per level with the station's number, latitude and longitude
-// (decimal degrees) in front; values in their shortest form, values not
-// computed as empty fields. A named scale is part of the names of the
-// temperature columns (temperature_ITS90_C); sources make a last column.
+// (decimal degrees) in front, then with identity the platform and the
+// time; values in their shortest form, values not computed as empty
+// fields. A named scale is part of the names of the temperature columns
+// (temperature_ITS90_C); sources make a last column.
 class CsvLines final : public TableLines {
  public:
   CsvLines(const TableShape& shape, LineOutput& output, const TableNotes& notes = {});
@@ -142,15 +145,16 @@ class CsvLines final : public TableLines {
   bool level(std::span<const double> values) override;
   // Rows hold levels only: a line of text has no place among them.
   bool text(std::string_view) override { return ok_; }
-  bool source(std::string_view note) override;
+  bool source(std::string_view note, const ProfileIdentity& identity) override;
 
  private:
   LineOutput& output_;
   std::span<const TableColumn> columns_;
   TableNotes notes_;
   bool ok_;
-  std::string stationFields_;  // the first three fields of every row
-  std::string sourceField_;    // the last field, with its comma
+  std::string stationFields_;   // the first fields of every row
+  std::string identityFields_;  // the platform and the time, with their commas
+  std::string sourceField_;     // the last field, with its comma
   std::string line_;
   std::vector<double> values_;
 };

@@ -255,9 +255,53 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   csv.output = path("t.csv");
   ASSERT_EQ(run(csv), kProcessed);
   const std::string table = readFile(path("t.csv"));
-  EXPECT_TRUE(table.starts_with("station,latitude_deg,longitude_deg,pressure_dbar,depth_m,temperature_ITS90_C,"));
-  EXPECT_NE(table.find(",heat_capacity_J_kg_C,source\r\n41,0.5,0.5,5,"), std::string::npos) << table;
+  EXPECT_TRUE(table.starts_with(
+      "station,latitude_deg,longitude_deg,platform,time_utc,pressure_dbar,depth_m,temperature_ITS90_C,"));
+  // The file names neither its float nor the profile's time.
+  EXPECT_NE(table.find(",heat_capacity_J_kg_C,source\r\n41,0.5,0.5,,,5,"), std::string::npos) << table;
   EXPECT_NE(table.find(",20,35,19.99"), std::string::npos) << table;  // ITS-90 as read
+}
+
+// LATITUDE 99999 was read as 0°00' and the profile processed; it is now
+// skipped with its reason, in either language.
+TEST_F(StationCommandTest, ArgoProfileWithoutAUsablePositionIsSkipped) {
+  StationCommand command = tableOf(write("fill.nc", formats::argoFile("position_fill")), path("t.txt"));
+  command.depthOrPressure.reset();
+  ASSERT_EQ(run(command), kProcessed);
+  EXPECT_EQ(messages.str(),
+            "Station 1 skipped: no usable position.\nStation 2 skipped: no usable position.\n"
+            "Station 3 skipped: no usable position.\nStation 4 processed.\nFile processed: 1 station, 1 level.\n");
+  command.language = Language::russian;
+  command.quiet = true;
+  ASSERT_EQ(run(command), kProcessed);
+  EXPECT_EQ(messages.str(),
+            "Станция 1 пропущена: нет годных координат.\nСтанция 2 пропущена: нет годных координат.\n"
+            "Станция 3 пропущена: нет годных координат.\n");
+  const std::string table = readFile(path("t.txt"));
+  EXPECT_EQ(table.find("   0.00"), std::string::npos) << table;
+}
+
+// The rows of two floats' profiles of the same cycle numbers are told
+// apart by their platform and time, in the CSV and in the table's notes.
+TEST_F(StationCommandTest, ArgoRowsNameTheirPlatformAndTime) {
+  StationCommand command = tableOf(write("identity.nc", formats::argoFile("identity")), path("t.csv"));
+  command.depthOrPressure.reset();
+  command.csv = true;
+  ASSERT_EQ(run(command), kProcessed) << messages.str();
+  const std::string csv = readFile(path("t.csv"));
+  EXPECT_TRUE(csv.starts_with("station,latitude_deg,longitude_deg,platform,time_utc,pressure_dbar,")) << csv;
+  for (const char* row :
+       {"\n1,10.5,20.5,6902746,1950-01-01T00:00:00Z,5,", "\n2,10.5,20.5,6902746,2020-01-01T12:00:00Z,5,",
+        "\n1,10.5,20.5,3901938,1949-12-31T00:00:00Z,5,", "\n3,10.5,20.5,3901938,,5,"}) {
+    EXPECT_NE(csv.find(row), std::string::npos) << row << "\n" << csv;
+  }
+  command.csv = false;
+  command.output = path("t.txt");
+  ASSERT_EQ(run(command), kProcessed) << messages.str();
+  const std::string table = readFile(path("t.txt"));
+  EXPECT_NE(table.find("\n# platform 3901938, cycle 1, 1949-12-31T00:00:00Z: PRES (mode R)"), std::string::npos)
+      << table;
+  EXPECT_NE(table.find("\n# platform 3901938, cycle 3, time unknown: PRES (mode R)"), std::string::npos) << table;
 }
 
 }  // namespace

@@ -80,6 +80,65 @@ TEST(ArgoReader, ProfileWithoutUsableLevelsIsPassedOver) {
   EXPECT_EQ(all.stations[0].number, 41);
 }
 
+// A position that is a fill value, beyond the pole or flagged bad is no
+// position: the profile is passed over as one without levels is (it was
+// read as 0°00', and processed).
+TEST(ArgoReader, ProfileWithoutAUsablePositionIsPassedOver) {
+  struct Case {
+    std::string fixture;
+    std::vector<int> withoutPosition, processed;
+  };
+  const Case cases[] = {
+      {"position_fill", {1, 2, 3}, {4}},
+      {"position_own_fill", {1, 2}, {3}},
+      {"position_qc", {1, 2, 3}, {4, 5}},
+  };
+  for (const Case& c : cases) {
+    const ReadAll all = readArgo(argoFile(c.fixture));
+    EXPECT_EQ(all.withoutPosition, c.withoutPosition) << c.fixture;
+    EXPECT_TRUE(all.withoutLevels.empty()) << c.fixture;
+    std::vector<int> processed;
+    for (const ReadStation& station : all.stations) {
+      processed.push_back(station.number);
+      EXPECT_FLOAT_EQ(station.latitude, 10.30f) << c.fixture;
+      EXPECT_FLOAT_EQ(station.longitude, 20.30f) << c.fixture;
+    }
+    EXPECT_EQ(processed, c.processed) << c.fixture;
+  }
+}
+
+// Cycle numbers repeat across floats: each profile carries its platform
+// number and its time, from JULD (days after REFERENCE_DATE_TIME).
+TEST(ArgoReader, PlatformAndTimeOfEachProfile) {
+  using stations::ProfileIdentity;
+  struct Case {
+    std::string fixture;
+    std::vector<ProfileIdentity> identities;
+  };
+  const Case cases[] = {
+      {"identity",
+       {{"6902746", "1950-01-01T00:00:00Z"},
+        {"6902746", "2020-01-01T12:00:00Z"},
+        {"6902746", "2020-02-29T23:59:59Z"},
+        {"3901938", "1949-12-31T00:00:00Z"},
+        {"3901938", ""},    // JULD is its fill value
+        {"3901938", ""}}},  // JULD_QC 4
+      {"reference_2000", {{"", "2000-01-02T06:00:00Z"}}},
+      {"reference_none", {{"", "2020-01-01T12:00:00Z"}}},
+      {"reference_bad", {{"", ""}}},
+      {"core_r", {{"", ""}}},
+  };
+  for (const Case& c : cases) {
+    const ReadAll all = readArgo(argoFile(c.fixture));
+    EXPECT_EQ(all.identities, c.identities) << c.fixture;
+  }
+  const ReadAll all = readArgo(argoFile("identity"));
+  ASSERT_FALSE(all.sources.empty());
+  EXPECT_TRUE(all.sources[0].starts_with("platform 6902746, cycle 1, 1950-01-01T00:00:00Z: PRES (mode R)"))
+      << all.sources[0];
+  EXPECT_TRUE(all.sources[4].starts_with("platform 3901938, cycle 2, time unknown: ")) << all.sources[4];
+}
+
 TEST(ArgoReader, FilesThatAreNotArgoProfilesSayWhy) {
   const std::string good = argoFile("core_r");
   struct Case {

@@ -299,5 +299,28 @@ TEST_F(StationRunTest, AnArgoProfileLongerThanTheLevelsSettingFitsItsTable) {
   EXPECT_EQ(readFile("batch.txt"), readFile("screen.txt"));
 }
 
+// A profile without a usable position is skipped on the screen with its
+// reason, and the table names each profile's float and time as the
+// command line's does.
+TEST_F(StationRunTest, ArgoProfilesWithoutAPositionAndWithTheirIdentity) {
+  std::ofstream("fill.nc", std::ios::binary) << formats::argoFile("position_qc");
+  ASSERT_EQ(run({"fill.nc", "screen.txt"}), RunStatus::finished);
+  const Rows rows = results(12);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "Станция   3 пропущена:"), rows.end())
+      << ::testing::PrintToString(rows);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "нет годных координат."), rows.end()) << ::testing::PrintToString(rows);
+  std::ofstream("identity.nc", std::ios::binary) << formats::argoFile("identity");
+  ASSERT_EQ(run({"identity.nc", "screen.txt"}), RunStatus::finished);
+  batch::StationCommand command;
+  command.input = "identity.nc";
+  command.output = "batch.txt";
+  command.quiet = true;
+  std::ostringstream messages;
+  ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
+  const std::string table = readFile("screen.txt");
+  EXPECT_EQ(readFile("batch.txt"), table);
+  EXPECT_NE(table.find("# platform 6902746, cycle 3, 2020-02-29T23:59:59Z: "), std::string::npos) << table;
+}
+
 }  // namespace
 }  // namespace ondrava::oceanology

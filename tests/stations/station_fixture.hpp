@@ -75,8 +75,8 @@ struct RecordedProgress final : RunProgress {
   void stationRead(const StationHeader&) override {}
   void stationProcessed(const StationHeader& header) override { processed.push_back(header.number); }
   void stationNotProcessable(const StationHeader& header) override { notProcessable.push_back(header.number); }
-  void stationWithoutLevels(const StationHeader& header) override { withoutLevels.push_back(header.number); }
-  std::vector<int> processed, notProcessable, withoutLevels;
+  void stationPassedOver(const StationHeader& header, Lacking) override { passedOver.push_back(header.number); }
+  std::vector<int> processed, notProcessable, passedOver;
 };
 
 // A whole run of a free-form text through a processor.
@@ -104,9 +104,10 @@ struct ReadStation {
 struct ReadAll {
   std::vector<ReadStation> stations;
   std::vector<std::string> sources;
+  std::vector<ProfileIdentity> identities;
   ReadResult last;
   int skipped = 0;
-  std::vector<int> withoutLevels;
+  std::vector<int> withoutLevels, withoutPosition;  // profiles passed over
 };
 
 inline ReadAll readAll(StationReader& reader, int maxLevels = 500) {
@@ -116,7 +117,9 @@ inline ReadAll readAll(StationReader& reader, int maxLevels = 500) {
   for (;;) {
     all.last = reader.read(session, table);
     if (all.last.outcome == ReadOutcome::skipped) ++all.skipped;
-    if (all.last.outcome == ReadOutcome::noLevels) all.withoutLevels.push_back(session.header.number);
+    if (all.last.outcome == ReadOutcome::passedOver) {
+      (all.last.lacking == Lacking::levels ? all.withoutLevels : all.withoutPosition).push_back(session.header.number);
+    }
     if (all.last.outcome == ReadOutcome::station) {
       ReadStation station{session.header.number, session.header.latitude, session.header.longitude, {}};
       for (int k = 1; k <= session.header.levelCount; ++k) {
@@ -125,6 +128,7 @@ inline ReadAll readAll(StationReader& reader, int maxLevels = 500) {
       }
       all.stations.push_back(station);
       all.sources.push_back(session.source);
+      all.identities.push_back(session.identity);
     }
     if (all.last.outcome == ReadOutcome::failure || all.last.outcome == ReadOutcome::endOfFile || reader.atEnd()) {
       return all;
