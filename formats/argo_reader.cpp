@@ -107,9 +107,9 @@ class ArgoReader final : public stations::StationReader {
       table.storeLevel(count, parameters_[0].values[k], parameters_[1].values[k], parameters_[2].values[k]);
     }
     session.header.levelCount = count;
-    session.source = "cycle " + std::to_string(session.header.number) + ":" + names + "; left out " +
-                     std::to_string(levels_ - static_cast<std::size_t>(count)) + " of " + std::to_string(levels_) +
-                     " levels with a fill value or QC 3, 4 or 9";
+    session.source =
+        "cycle " + std::to_string(session.header.number) + ":" + names + "; " +
+        stations::leftOutLevels(levels_ - static_cast<std::size_t>(count), levels_, "a fill value or QC 3, 4 or 9");
     return {count == 0 ? ReadOutcome::noLevels : ReadOutcome::station};
   }
 

@@ -83,6 +83,10 @@ struct TableNotes {
   bool sources = false;
 };
 
+// The part of a station's source that says how many of the levels read
+// were left out, and why: "left out 2 of 9 levels with a missing value".
+std::string leftOutLevels(std::size_t leftOut, std::size_t levels, std::string_view why);
+
 // Where a processor's lines go, as values: the writer gives them their form.
 class TableLines {
  public:
