@@ -329,9 +329,15 @@ CastOpening openCastReader(std::istream& input, const CastOptions& options) {
   const std::size_t pressure = findColumn(names, named.pressure, Role::pressure);
   const std::size_t depth = findColumn(names, named.depth, Role::depth);
   const bool explicitDepth = !named.depth.empty() && named.pressure.empty();
-  // A column named for pressure is that column or none, whatever else the file has.
-  const bool depthInstead = named.pressure.empty() && pressure == kAbsent && depth != kAbsent;
-  if (options.given == DepthOrPressure::depth || explicitDepth || depthInstead) {
+  // A column named is that column or none, whatever else the file has.
+  for (const auto& [name, index, option] :
+       {std::tuple{named.pressure, pressure, 'p'}, std::tuple{named.depth, depth, 'z'}}) {
+    if (!name.empty() && index == kAbsent) {
+      opening.problem = missing("", name, option, "");
+      return opening;
+    }
+  }
+  if (options.given == DepthOrPressure::depth || explicitDepth || (pressure == kAbsent && depth != kAbsent)) {
     opening.given = DepthOrPressure::depth;
     columns.first = depth;
     if (depth == kAbsent) opening.problem = missing("depth", named.depth, 'z', "depth, dep");

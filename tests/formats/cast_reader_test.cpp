@@ -84,6 +84,11 @@ TEST(CastReader, MissingColumnsAndBadValuesAreNamed) {
   named.columns.salinity = "SALT_PSU";
   CastOptions namedPressure = placed();  // once the depth column was taken instead
   namedPressure.columns.pressure = "PRDM";
+  CastOptions namedDepth = placed();  // once passed over for the depths chosen
+  namedDepth.columns.depth = "DEPSM";
+  namedDepth.columns.pressure = "pres";
+  CastOptions namedPressureOfDepths = namedPressure;
+  namedPressureOfDepths.given = DepthOrPressure::depth;
   CastOptions latitudeOnly;
   latitudeOnly.latitude = 60.5;
   const Case cases[] = {
@@ -91,6 +96,8 @@ TEST(CastReader, MissingColumnsAndBadValuesAreNamed) {
       {"depth,salinity\n1,2\n", {}, "no temperature column"},
       {"pres,temp,sal\n1,2,3\n", named, "no column named 'SALT_PSU' (--columns s=SALT_PSU)"},
       {"depth,temp,sal\n1,2,3\n", namedPressure, "no column named 'PRDM' (--columns p=PRDM)"},
+      {"depth,temp,sal\n1,2,3\n", namedPressureOfDepths, "no column named 'PRDM' (--columns p=PRDM)"},
+      {"pres,depth,temp,sal\n1,1,2,3\n", namedDepth, "no column named 'DEPSM' (--columns z=DEPSM)"},
       {"# only comments\n\n", {}, "no header row"},
       // Once taken as latitude and longitude 0.
       {"pres,temp,sal\n1,2,3\n", {}, "no latitude column and no --lat: give the position with --lat and --lon"},
