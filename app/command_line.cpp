@@ -131,11 +131,11 @@ std::optional<double> degrees(std::string_view text, double largest) {
   return value;
 }
 
-// Any of --columns, --lat and --lon given.
+// Any of --columns, --lat, --lon and --missing given.
 bool castChoices(const formats::CastOptions& cast) {
   const formats::CastColumns& columns = cast.columns;
   return !columns.pressure.empty() || !columns.depth.empty() || !columns.temperature.empty() ||
-         !columns.salinity.empty() || cast.latitude || cast.longitude;
+         !columns.salinity.empty() || cast.latitude || cast.longitude || !cast.missing.empty();
 }
 
 // What the arguments of a stations command have said so far.
@@ -262,6 +262,12 @@ constexpr StationOption kStationOptions[] = {
        }
        return std::nullopt;
      }},
+    {"--missing", "", true,
+     [](StationsSaid& s, std::string_view, Value value) -> Message {
+       if (!value || value->empty()) return "--missing needs the text of a missing value, such as -999";
+       s.command.cast.missing.emplace_back(*value);
+       return std::nullopt;
+     }},
     {"--lat", "", true, position},
     {"--lon", "", true, position},
     {"--lapse-rate", "", true, formula},
@@ -320,7 +326,7 @@ Message contradiction(const StationsSaid& said) {
   if (grids && command.scale == stations::TemperatureScale::its90)
     return "layout 3 grids are written as read: no --its90";
   const bool cast = command.format == formats::InputFormat::csv || command.format == std::nullopt;
-  if (castChoices(command.cast) && !cast) return "--columns, --lat and --lon belong to CSV casts";
+  if (castChoices(command.cast) && !cast) return "--columns, --lat, --lon and --missing belong to CSV casts";
   return std::nullopt;
 }
 
@@ -437,6 +443,9 @@ Options of stations:
                            temperature and salinity, by their header names
   --lat DEG, --lon DEG     CSV: the position, decimal degrees (north and east
                            positive), where no column holds it
+  --missing VALUE          CSV: a cell of VALUE is missing (repeatable); rows
+                           with a missing value (also empty, NaN, -9.990e-29)
+                           are left out and counted in the table's note
   --its90, --ipts68        the scale of the input's temperatures: ITS-90 ones
                            are converted (T68 = 1.00024 T90) for the formulas
                            and written back in ITS-90; default ITS-90 for Argo

@@ -148,7 +148,16 @@ struct ColumnIndex {
 class CastReader final : public StationReader {
  public:
   CastReader(std::istream& input, const CastOptions& options)
-      : lines_(input), latitude_(options.latitude.value_or(0.0)), longitude_(options.longitude.value_or(0.0)) {}
+      : lines_(input), latitude_(options.latitude), longitude_(options.longitude) {
+    for (const std::string& marker : options.missing) {
+      const std::string_view text = trimmed(marker);
+      if (const auto value = text::parseNumber(text)) {
+        missingNumbers_.push_back(static_cast<float>(*value));
+      } else {
+        missingTexts_.push_back(lowered(text));
+      }
+    }
+  }
 
   // Reads the header row into the names; false, with the problem, when
   // there is none.
@@ -179,6 +188,7 @@ class CastReader final : public StationReader {
     bool started = false;
     std::string key;
     int count = 0;
+    std::size_t rows = 0;
     for (;;) {
       if (!pending_ && !nextRow()) {
         if (lines_.failed()) return failure(ReadProblem::unreadable, lines_.lineNumber());
@@ -192,13 +202,14 @@ class CastReader final : public StationReader {
         key = rowKey;
         if (const ReadResult begun = beginStation(session, key); begun.outcome == ReadOutcome::failure) return begun;
       }
+      ++rows;
       const std::array<std::size_t, 3> values = {columns_.first, columns_.temperature, columns_.salinity};
-      if (std::any_of(values.begin(), values.end(), [this](std::size_t i) { return field(i).empty(); })) continue;
+      if (std::any_of(values.begin(), values.end(), [this](std::size_t i) { return isMissing(field(i)); })) continue;
       if (count == table.maxLevels()) return failure(ReadProblem::tooManyLevels, rowLine_);
       ++count;
       std::array<float, 3> level{};
       for (std::size_t j = 0; j < level.size(); ++j) {
-        const auto value = text::parseNumber(field(values[j]));
+        const auto value = number(field(values[j]));
         if (!value) return failure(ReadProblem::unreadable, rowLine_);
         level[j] = static_cast<float>(*value);
       }
@@ -206,6 +217,7 @@ class CastReader final : public StationReader {
     }
     if (!started) return {ReadOutcome::endOfFile};
     session.header.levelCount = count;
+    session.source += "; " + leftOutLevels(rows - static_cast<std::size_t>(count), rows, "a missing value");
     return {count == 0 ? ReadOutcome::passedOver : ReadOutcome::station};
   }
 
@@ -230,33 +242,60 @@ class CastReader final : public StationReader {
 
   const std::string& field(std::size_t i) const { return i < fields_.size() ? fields_[i] : kNoField; }
 
+  // A cell's number; a semicolon-separated file may write a decimal comma.
+  std::optional<double> number(std::string_view cell) const {
+    if (delimiter_ != ';' || cell.find(',') == std::string_view::npos) return text::parseNumber(cell);
+    std::string point(cell);
+    std::replace(point.begin(), point.end(), ',', '.');
+    return text::parseNumber(point);
+  }
+
+  // Empty, NaN, the bad flag of CTD exports or a marker the user named.
+  bool isMissing(std::string_view cell) const {
+    if (cell.empty()) return true;
+    const std::string lower = lowered(cell);
+    if (lower == "nan" || std::find(missingTexts_.begin(), missingTexts_.end(), lower) != missingTexts_.end()) {
+      return true;
+    }
+    const auto value = number(cell);
+    if (!value) return false;
+    const auto stored = static_cast<float>(*value);
+    return stored == kBadFlag ||
+           std::find(missingNumbers_.begin(), missingNumbers_.end(), stored) != missingNumbers_.end();
+  }
+
   ReadResult beginStation(StationSession& session, const std::string& key) {
     ++stations_;
-    const auto number = text::parseNumber(key);
-    const bool whole = number && *number == std::trunc(*number) && std::fabs(*number) <= 999999999.0;
-    session.header.number = whole ? static_cast<int>(*number) : stations_;
+    const auto keyNumber = number(key);
+    const bool whole = keyNumber && *keyNumber == std::trunc(*keyNumber) && std::fabs(*keyNumber) <= 999999999.0;
+    session.header.number = whole ? static_cast<int>(*keyNumber) : stations_;
     // A latitude beyond a pole is no position, as in the forms.
     for (const auto& [column, given, largest, target] :
          {std::tuple{columns_.latitude, latitude_, 90.0, &session.header.latitude},
           std::tuple{columns_.longitude, longitude_, 360.0, &session.header.longitude}}) {
-      double degrees = given;
-      if (!field(column).empty()) {
-        const auto value = text::parseNumber(field(column));
-        if (!value || std::fabs(*value) > largest) return failure(ReadProblem::unreadable, rowLine_);
-        degrees = *value;
+      std::optional<double> degrees = given;
+      if (!isMissing(field(column))) {
+        degrees = number(field(column));
+        if (!degrees || std::fabs(*degrees) > largest) return failure(ReadProblem::unreadable, rowLine_);
       }
-      *target = static_cast<float>(degreesMinutesOf(degrees));
+      if (!degrees) return failure(ReadProblem::noPosition, rowLine_);
+      *target = static_cast<float>(degreesMinutesOf(*degrees));
     }
     return {};
   }
 
   static inline const std::string kNoField;
 
+  // The bad flag of CTD exports, as a cell of it is stored.
+  static constexpr float kBadFlag = -9.990e-29f;
+
   text::LineSource lines_;
   char delimiter_ = '\0';
   ColumnIndex columns_;
-  double latitude_;
-  double longitude_;
+  std::optional<double> latitude_;
+  std::optional<double> longitude_;
+  std::vector<float> missingNumbers_;
+  std::vector<std::string> missingTexts_;  // lowered
   std::string source_;
   std::vector<std::string> fields_;
   bool pending_ = false;  // fields_ hold a row not yet taken
@@ -290,6 +329,14 @@ CastOpening openCastReader(std::istream& input, const CastOptions& options) {
   const std::size_t pressure = findColumn(names, named.pressure, Role::pressure);
   const std::size_t depth = findColumn(names, named.depth, Role::depth);
   const bool explicitDepth = !named.depth.empty() && named.pressure.empty();
+  // A column named is that column or none, whatever else the file has.
+  for (const auto& [name, index, option] :
+       {std::tuple{named.pressure, pressure, 'p'}, std::tuple{named.depth, depth, 'z'}}) {
+    if (!name.empty() && index == kAbsent) {
+      opening.problem = missing("", name, option, "");
+      return opening;
+    }
+  }
   if (options.given == DepthOrPressure::depth || explicitDepth || (pressure == kAbsent && depth != kAbsent)) {
     opening.given = DepthOrPressure::depth;
     columns.first = depth;
@@ -310,9 +357,16 @@ CastOpening openCastReader(std::istream& input, const CastOptions& options) {
   columns.station = findColumn(names, "", Role::station);
   columns.latitude = findColumn(names, "", Role::latitude);
   columns.longitude = findColumn(names, "", Role::longitude);
+  // Latitude 0 would be taken for the position, and the gravity of the equator.
+  if (columns.latitude == kAbsent && !options.latitude) {
+    opening.problem = "no latitude column and no --lat: give the position with --lat and --lon";
+  } else if (columns.longitude == kAbsent && !options.longitude) {
+    opening.problem = "no longitude column and no --lon: give the position with --lat and --lon";
+  }
+  if (!opening.problem.empty()) return opening;
   opening.namedScale = scaleNamed(names[columns.temperature]);
-  const std::string source = "columns " + names[columns.first] + "; " + names[columns.temperature] + "; " +
-                             names[columns.salinity] + "; rows with an empty value left out";
+  const std::string source =
+      "columns " + names[columns.first] + "; " + names[columns.temperature] + "; " + names[columns.salinity];
   reader->take(columns, source);
   opening.reader = std::move(reader);
   return opening;

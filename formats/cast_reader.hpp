@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stations/station_reader.hpp"
 #include "stations/temperature_scale.hpp"
@@ -25,6 +26,7 @@ struct CastOptions {
   std::optional<stations::DepthOrPressure> given;  // which of the two a file with both gives
   std::optional<double> latitude;                  // decimal degrees, when no column holds them
   std::optional<double> longitude;
+  std::vector<std::string> missing;  // cells that mark a missing value, besides the common markers
 };
 
 struct CastOpening {
@@ -38,9 +40,12 @@ struct CastOpening {
 // CSV or tab-separated casts: comment lines (#, //, *) and blank lines,
 // a header row naming the columns, then a row per level. A station or
 // cast column breaks the file into stations, else it is one station;
-// latitude and longitude columns give the position. A row whose pressure,
-// temperature or salinity is empty is left out; any other value that is
-// not a number is a read failure at its line.
+// latitude and longitude columns give the position, and without a latitude
+// column or option the file is refused. Semicolon-separated files may
+// write decimal commas. A row whose pressure, temperature or salinity is
+// missing (empty, NaN, -9.990e-29 or one of the options' markers) is left
+// out and counted in the station's source; any other value that is not a
+// number is a read failure at its line.
 CastOpening openCastReader(std::istream& input, const CastOptions& options);
 
 // True when the first line of `head` that is not blank or a comment names

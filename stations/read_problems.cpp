@@ -19,6 +19,11 @@ ReadProblemReason readProblemReason(ReadProblem problem, int tableLevels) {
       return {"файл кончается внутри станции", "the file ends inside a station"};
     case ReadProblem::secondFileMissing:
       return {"Второй входной файл не открывается", "The second input file cannot be opened", Of::nothing};
+    case ReadProblem::noPosition:
+      return {"нет широты или долготы станции", "a station without its latitude or longitude (--lat, --lon)"};
+    case ReadProblem::minutesOutOfRange:
+      return {"минуты >= 60: десятичные градусы",
+              "a position of 60 minutes or more (decimal degrees, not degrees.minutes?)", Of::station};
     case ReadProblem::unreadable:
     case ReadProblem::none:
       break;

@@ -24,6 +24,8 @@ enum class ReadProblem {
   negativeLevelCount,
   lineTooLong,  // longer than any line of a station file (text::LineSource::kLongestLine)
   secondFileMissing,
+  noPosition,         // a cast's station without a latitude or longitude, in its cells or given
+  minutesOutOfRange,  // a degrees.minutes position of 60 minutes or more
 };
 
 // What a profile that is passed over lacks.

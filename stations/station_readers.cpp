@@ -55,6 +55,17 @@ float degreesMinutes(double degrees, double minutes) {
   return static_cast<float>(std::signbit(degrees) || std::signbit(minutes) ? -magnitude : magnitude);
 }
 
+// Minutes of a position below 60: 60.75 is decimal degrees, not 61°15'.
+// The decimal text is not exact in binary, so 60.60 must not pass as
+// 59.999... minutes.
+bool validMinutes(double minutes) { return std::fabs(minutes) < 60.0 - 1e-6; }
+
+// The minutes of degrees.minutes.
+double minutesOf(double degreesMinutes) {
+  const double magnitude = std::fabs(degreesMinutes);
+  return (magnitude - std::trunc(magnitude)) * 100.0;
+}
+
 // A reader of the lines of one text file, its stations one after another.
 class LineStationReader : public StationReader {
  public:
@@ -83,6 +94,9 @@ class FreeFormReader final : public LineStationReader {
     session.header.latitude = static_cast<float>(header[1]);
     session.header.longitude = static_cast<float>(header[2]);
     session.header.levelCount = 0;
+    if (!validMinutes(minutesOf(header[1])) || !validMinutes(minutesOf(header[2]))) {
+      return failure(ReadProblem::minutesOutOfRange, lines_);
+    }
     // Any count beyond the table, however large, is the station's fault, not the file's.
     if (count < 0) return failure(ReadProblem::negativeLevelCount, lines_);
     if (count > table.maxLevels()) return failure(ReadProblem::tooManyLevels, lines_);
@@ -111,6 +125,9 @@ class BlockReader final : public LineStationReader {
     for (auto* position : {&latitude, &longitude}) {
       const FreeFormRead read = readFreeForm(lines_, *position);
       if (read != FreeFormRead::complete) return failure(problemOf(read), lines_);
+    }
+    if (!validMinutes(latitude[1]) || !validMinutes(longitude[1])) {
+      return failure(ReadProblem::minutesOutOfRange, lines_);
     }
     if (!skipLines(lines_, 7)) return failure(lines_.failed() ? ReadProblem::unreadable : ReadProblem::cutOff, lines_);
     session.header.latitude = degreesMinutes(latitude[0], latitude[1]);
@@ -202,6 +219,9 @@ class ListingReader final : public LineStationReader {
     session.header.latitude = static_cast<float>(header[5] / 100.0);
     session.header.longitude = static_cast<float>(header[6] / 100.0);
     session.header.levelCount = 0;
+    if (!validMinutes(minutesOf(header[5] / 100.0)) || !validMinutes(minutesOf(header[6] / 100.0))) {
+      return failure(ReadProblem::minutesOutOfRange, lines_);
+    }
     int count = 0;
     for (;;) {
       const std::optional<std::string_view> line = lines_.next();

@@ -137,6 +137,10 @@ bool CsvLines::level(std::span<const double> levelValues) {
   return ok_;
 }
 
+std::string leftOutLevels(std::size_t leftOut, std::size_t levels, std::string_view why) {
+  return "left out " + std::to_string(leftOut) + " of " + std::to_string(levels) + " levels with " + std::string(why);
+}
+
 bool writeStationTable(TableLines& lines, const StationSession& session, const StationTable& table, int levelCount,
                        std::span<const TableColumn> columns) {
   const StationHeader& header = session.header;

@@ -84,6 +84,10 @@ struct TableNotes {
   bool identity = false;  // the platform and time_utc columns of CSV (Argo)
 };
 
+// The part of a station's source that says how many of the levels read
+// were left out, and why: "left out 2 of 9 levels with a missing value".
+std::string leftOutLevels(std::size_t leftOut, std::size_t levels, std::string_view why);
+
 // Where a processor's lines go, as values: the writer gives them their form.
 class TableLines {
  public:

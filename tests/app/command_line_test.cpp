@@ -84,6 +84,9 @@ TEST(CommandLine, StationCommands) {
   EXPECT_EQ(cast.cast.columns.salinity, "Sal00");
   EXPECT_EQ(cast.cast.latitude, -45.5);
   EXPECT_EQ(cast.cast.longitude, 170.25);
+  const auto markers = stations({"stations", "I", "--missing", "-999", "--missing=NA", "c.csv"});
+  EXPECT_EQ(markers.format, formats::InputFormat::csv);
+  EXPECT_EQ(markers.cast.missing, (std::vector<std::string>{"-999", "NA"}));
   const auto layout = stations({"stations", "I", "--format=layout2", "--pressures", "--its90", "b.txt"});
   EXPECT_EQ(layout.layout, StationLayout::blocks);
   EXPECT_EQ(layout.scale, stations::TemperatureScale::its90);
@@ -128,6 +131,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"stations", "I", "--columns", "p=PRES,x=X", "a"}, "--columns takes"},
       {{"stations", "I", "--lat", "95", "a"}, "--lat takes -90 to 90"},
       {{"stations", "I", "--format", "argo", "--lat", "5", "a"}, "belong to CSV casts"},
+      {{"stations", "I", "--depths", "--layout", "2", "--missing", "-999", "a"}, "belong to CSV casts"},
+      {{"stations", "I", "--missing", "", "a"}, "--missing needs the text of a missing value"},
       {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "--its90", "a"}, "no --its90"},
   };
   for (const Case& c : cases) {

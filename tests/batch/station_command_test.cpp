@@ -55,6 +55,7 @@ class StationCommandTest : public ::testing::Test {
 TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
   const std::string good = stationData("free_form.txt");
   const std::string unreadable = write("bad.txt", "7 10.0 20.0 2\n0 10 35\n10 x1 35\n");
+  const std::string decimalDegrees = write("decimal.txt", "7 60.75 20.0 1\n0 10 35\n");  // once 61°15'
   struct Case {
     std::string input, output;
     int status;
@@ -74,6 +75,9 @@ TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
       {unreadable, unreadable, kUsageError,
        "The output '" + unreadable + "' is an input file; it would be destroyed.\n"},
       {folder_.string(), path("t.txt"), kReadFailure, "Cannot open '" + folder_.string() + "': Is a directory.\n"},
+      {decimalDegrees, path("t.txt"), kReadFailure,
+       "Read failure in '" + decimalDegrees +
+           "' at line 1 (station 7): a position of 60 minutes or more (decimal degrees, not degrees.minutes?).\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(tableOf(c.input, c.output)), c.status) << c.input << " -> " << c.output;
@@ -229,6 +233,10 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   layoutUnsaid.input = stationData("free_form.txt");
   StationCommand castTable = argoTable;
   castTable.input = cast;
+  castTable.cast.latitude = 60.5;
+  castTable.cast.longitude = 5.0;
+  StationCommand placeless = argoTable;  // once at latitude 0 and longitude 0
+  placeless.input = write("placeless.csv", "PRES,TEMP,PSAL\n5,18.5,35.6\n");
   StationCommand halfCastTable = argoTable;
   halfCastTable.input = halfCast;
   StationCommand argoSmallTable = argoTable;  // a profile longer than --max-levels still fits: the file says how long
@@ -241,6 +249,9 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
       {argoSmallTable, kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
       {castTable, kReadFailure,
        "Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
+      {placeless, kReadFailure,
+       "Read failure in '" + placeless.input +
+           "' at line 1: no latitude column and no --lat: give the position with --lat and --lon.\n"},
       {halfCastTable, kReadFailure,
        "Read failure in '" + halfCast +
            "' at line 1: no salinity column (salinity, sal, psal, or --columns s=NAME).\n"},
@@ -302,6 +313,31 @@ TEST_F(StationCommandTest, ArgoRowsNameTheirPlatformAndTime) {
   EXPECT_NE(table.find("\n# platform 3901938, cycle 1, 1949-12-31T00:00:00Z: PRES (mode R)"), std::string::npos)
       << table;
   EXPECT_NE(table.find("\n# platform 3901938, cycle 3, time unknown: PRES (mode R)"), std::string::npos) << table;
+}
+
+// A spreadsheet's cast, semicolons and decimal commas, with the bad flag of
+// its CTD (once 0 °C), a NaN (once a read failure) and a marker of the
+// user's: those levels are left out and counted in the note.
+TEST_F(StationCommandTest, CastsWithMissingValuesAndDecimalCommas) {
+  StationCommand command = tableOf(write("spreadsheet.csv",
+                                         "Lat;Lon;PRES;TEMP;PSAL\n"
+                                         "60,5;-5,25;1,000;12,9825;35,1999\n"
+                                         "60,5;-5,25;10;-9,990e-29;35,2\n"
+                                         "60,5;-5,25;20;NaN;35,2\n"
+                                         "60,5;-5,25;30;12,5;-99\n"
+                                         "60,5;-5,25;50;12,25;35,21\n"),
+                                   path("t.txt"));
+  command.depthOrPressure.reset();
+  command.cast.missing = {"-99"};
+  ASSERT_EQ(run(command), kProcessed) << messages.str();
+  EXPECT_EQ(messages.str(), "Station 1 processed.\nFile processed: 1 station, 2 levels.\n");
+  const std::string table = readFile(path("t.txt"));
+  EXPECT_NE(
+      table.find("# columns PRES; TEMP; PSAL; left out 3 of 5 levels with a missing value\n  1  60.30   -5.15  2\n"),
+      std::string::npos)
+      << table;
+  EXPECT_NE(table.find("\n    1.0    1.0 12.983 35.200 "), std::string::npos) << table;
+  EXPECT_NE(table.find("\n   50.0   49.5 12.250 35.210 "), std::string::npos) << table;
 }
 
 }  // namespace

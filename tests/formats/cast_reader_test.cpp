@@ -25,6 +25,14 @@ Opened readCast(const std::string& text, const CastOptions& options = {}) {
   return opened;
 }
 
+// A cast without position columns, at the position given.
+CastOptions placed() {
+  CastOptions options;
+  options.latitude = 60.5;
+  options.longitude = 5.25;
+  return options;
+}
+
 TEST(CastReader, HeaderNamesWithUnitsStationBreaksAndComments) {
   const Opened cast = readCast(castData("two_stations.csv"));
   ASSERT_TRUE(cast.opening.reader) << cast.opening.problem;
@@ -55,7 +63,7 @@ TEST(CastReader, TabsWithoutStationColumnAreOneStationAtTheGivenPosition) {
 
 TEST(CastReader, ColumnsNamedOnTheCommandLineAndTheChoiceOfDepths) {
   const std::string text = "Depth,PrDM,T090C,Sal00,theta\n1,1.01,9,35,8.9\n";
-  CastOptions options;
+  CastOptions options = placed();
   options.columns.temperature = "t090c";
   options.columns.salinity = "SAL00";
   options.given = DepthOrPressure::depth;
@@ -63,7 +71,7 @@ TEST(CastReader, ColumnsNamedOnTheCommandLineAndTheChoiceOfDepths) {
   ASSERT_TRUE(cast.opening.reader) << cast.opening.problem;
   EXPECT_EQ(cast.opening.given, DepthOrPressure::depth);
   EXPECT_EQ(cast.all.stations[0].levels, (std::vector<Level>{{1, 9, 35}}));
-  EXPECT_EQ(readCast(text).opening.given, DepthOrPressure::pressure);  // a pressure when both are there
+  EXPECT_EQ(readCast(text, placed()).opening.given, DepthOrPressure::pressure);  // a pressure when both are there
 }
 
 TEST(CastReader, MissingColumnsAndBadValuesAreNamed) {
@@ -74,18 +82,35 @@ TEST(CastReader, MissingColumnsAndBadValuesAreNamed) {
   };
   CastOptions named;
   named.columns.salinity = "SALT_PSU";
+  CastOptions namedPressure = placed();  // once the depth column was taken instead
+  namedPressure.columns.pressure = "PRDM";
+  CastOptions namedDepth = placed();  // once passed over for the depths chosen
+  namedDepth.columns.depth = "DEPSM";
+  namedDepth.columns.pressure = "pres";
+  CastOptions namedPressureOfDepths = namedPressure;
+  namedPressureOfDepths.given = DepthOrPressure::depth;
+  CastOptions latitudeOnly;
+  latitudeOnly.latitude = 60.5;
   const Case cases[] = {
       {"pressure,temperature\n1,2\n", {}, "no salinity column"},
       {"depth,salinity\n1,2\n", {}, "no temperature column"},
       {"pres,temp,sal\n1,2,3\n", named, "no column named 'SALT_PSU' (--columns s=SALT_PSU)"},
+      {"depth,temp,sal\n1,2,3\n", namedPressure, "no column named 'PRDM' (--columns p=PRDM)"},
+      {"depth,temp,sal\n1,2,3\n", namedPressureOfDepths, "no column named 'PRDM' (--columns p=PRDM)"},
+      {"pres,depth,temp,sal\n1,1,2,3\n", namedDepth, "no column named 'DEPSM' (--columns z=DEPSM)"},
       {"# only comments\n\n", {}, "no header row"},
+      // Once taken as latitude and longitude 0.
+      {"pres,temp,sal\n1,2,3\n", {}, "no latitude column and no --lat: give the position with --lat and --lon"},
+      {"pres,temp,sal\n1,2,3\n", latitudeOnly,
+       "no longitude column and no --lon: give the position with --lat and --lon"},
+      {"latitude,pres,temp,sal\n1,2,3\n", {}, "no longitude column"},
   };
   for (const Case& c : cases) {
     const Opened cast = readCast(c.text, c.options);
     EXPECT_FALSE(cast.opening.reader) << c.text;
     EXPECT_NE(cast.opening.problem.find(c.problem), std::string::npos) << cast.opening.problem;
   }
-  const Opened bad = readCast(castData("bad_value.csv"));
+  const Opened bad = readCast(castData("bad_value.csv"), placed());
   ASSERT_TRUE(bad.opening.reader);
   EXPECT_EQ(bad.all.last.outcome, ReadOutcome::failure);
   EXPECT_EQ(bad.all.last.problem, ReadProblem::unreadable);
@@ -97,6 +122,70 @@ TEST(CastReader, MissingColumnsAndBadValuesAreNamed) {
     EXPECT_EQ(wrong.all.last.problem, ReadProblem::unreadable) << position;
     EXPECT_EQ(wrong.all.last.line, 2) << position;
   }
+  // A station whose position cells are missing, where none is given.
+  for (const std::string position : {",", "NaN,5", "45,-9.990e-29"}) {
+    const Opened wrong = readCast("stn,lat,lon,pres,temp,sal\n1,45,5,1,10,35\n2," + position + ",1,10,35\n");
+    EXPECT_EQ(wrong.all.last.problem, ReadProblem::noPosition) << position;
+    EXPECT_EQ(wrong.all.last.line, 3) << position;
+  }
+}
+
+// Cells of a missing value leave their row out, and the station's source
+// counts them; the bad flag of CTD exports was once 0 °C and NaN a read
+// failure of the whole file.
+TEST(CastReader, MissingValuesLeaveTheirRowsOut) {
+  struct Case {
+    std::string rows;
+    std::vector<std::string> missing;
+    std::vector<Level> levels;
+    std::string leftOut;
+  };
+  const Case cases[] = {
+      {"10,-9.990e-29,35\n", {}, {{1, 10, 35}}, "left out 1 of 2 levels with a missing value"},
+      {"10,12,NaN\n20,nan,35\n", {}, {{1, 10, 35}}, "left out 2 of 3 levels"},
+      {"NAN,12,35\n", {}, {{1, 10, 35}}, "left out 1 of 2 levels"},
+      {"10,12,\n", {}, {{1, 10, 35}}, "left out 1 of 2 levels"},
+      {"10,-999.0,35\n20,12,-999\n", {"-999"}, {{1, 10, 35}}, "left out 2 of 3 levels"},
+      {"10,na,35\n20,12,9999\n", {"NA", "9999"}, {{1, 10, 35}}, "left out 2 of 3 levels"},
+      // Only the flag itself: a number near it is a number.
+      {"10,-9.99e-28,35\n", {}, {{1, 10, 35}, {10, -9.99e-28f, 35}}, "left out 0 of 2 levels"},
+      {"10,-998,35\n", {"-999"}, {{1, 10, 35}, {10, -998, 35}}, "left out 0 of 2 levels"},
+  };
+  for (const Case& c : cases) {
+    CastOptions options = placed();
+    options.missing = c.missing;
+    const Opened cast = readCast("pres,temp,sal\n1,10,35\n" + c.rows, options);
+    ASSERT_EQ(cast.all.stations.size(), 1u) << c.rows << cast.opening.problem;
+    EXPECT_EQ(cast.all.stations[0].levels, c.levels) << c.rows;
+    EXPECT_NE(cast.all.sources[0].find(c.leftOut), std::string::npos) << cast.all.sources[0];
+  }
+  // A value that is neither a number nor a marker still fails its line.
+  const Opened bad = readCast("pres,temp,sal\n1,10,35\n2,NA,35\n", placed());
+  EXPECT_EQ(bad.all.last.problem, ReadProblem::unreadable);
+  EXPECT_EQ(bad.all.last.line, 3);
+}
+
+// European spreadsheets write semicolons between cells and decimal commas.
+TEST(CastReader, SemicolonsWithDecimalCommas) {
+  struct Case {
+    std::string text;
+    ReadStation station;
+  };
+  const Case cases[] = {
+      {"PRES;TEMP;PSAL\n1,000;12,9825;35,1999\n5;12,5;35\n",
+       {1, 60.30f, 5.15f, {{1, 12.9825f, 35.1999f}, {5, 12.5f, 35}}}},
+      {"Station;Lat;Lon;Depth;Temp;Sal\n3;-45,5;170,25;\"0,5\";4,25;34,5\n",
+       {3, -45.30f, 170.15f, {{0.5f, 4.25f, 34.5f}}}},
+      {"pres;temp;sal\n1;nan;35\n2;-9,990e-29;35\n3;4,5;35\n", {1, 60.30f, 5.15f, {{3, 4.5f, 35}}}},
+  };
+  for (const Case& c : cases) {
+    const Opened cast = readCast(c.text, placed());
+    ASSERT_EQ(cast.all.stations.size(), 1u) << c.text << cast.opening.problem;
+    EXPECT_EQ(cast.all.stations[0], c.station) << c.text;
+  }
+  // Where the comma separates cells, or in a tab-separated file, it is no decimal point.
+  EXPECT_EQ(readCast("pres\ttemp\tsal\n1\t4,5\t35\n", placed()).all.last.problem, ReadProblem::unreadable);
+  EXPECT_EQ(readCast("pres,temp,sal\n1,4,5,35\n", placed()).all.stations[0].levels, (std::vector<Level>{{1, 4, 5}}));
 }
 
 TEST(CastReader, RecognisedByItsHeaderRow) {

@@ -35,6 +35,8 @@ TEST(StationInput, ChoicesAndTheScaleEachFormatTakes) {
   layoutIts90.scale = TemperatureScale::its90;
   InputChoices csv;
   csv.format = InputFormat::csv;
+  csv.cast.latitude = 60.5;
+  csv.cast.longitude = 5.0;
   InputChoices argo;
   argo.format = InputFormat::argo;
   InputChoices argoIpts68 = argo;

@@ -20,7 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace ondrava::formats;
   using namespace ondrava::stations;
   std::istringstream input(std::string(reinterpret_cast<const char*>(data), size));
-  CastOpening opening = openCastReader(input, {});
+  // A position where the file has none, and a marker of the user's.
+  CastOptions cast;
+  cast.latitude = 60.5;
+  cast.longitude = -5.25;
+  cast.missing = {"-999", "NA"};
+  CastOpening opening = openCastReader(input, cast);
   if (!opening.reader) return 0;
   StationSession session;
   StationTable table(8);  // small, so that long casts meet its end

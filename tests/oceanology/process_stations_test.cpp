@@ -199,6 +199,9 @@ TEST_F(StationRunTest, HostileInputFiles) {
   std::ofstream("binary.txt", std::ios::binary) << std::string("1 10 20 1\n0\0 10 \xff\xfe 35\n", 22);
   std::ofstream("huge_header.txt") << "1 10 20 2147483648\n0 10 35\n";
   std::ofstream("cut_off.txt") << "1 10 20 3\n0 10 35\n";
+  // Once 61°15' and 0°, without a word.
+  std::ofstream("decimal_degrees.txt") << "12 60.75 20.5 1\n0 10 35\n";
+  std::ofstream("no_position.csv") << "pres,temp,sal\n0,10,35\n";
   struct Case {
     std::vector<std::string> answers;
     Rows last;
@@ -219,6 +222,12 @@ TEST_F(StationRunTest, HostileInputFiles) {
       {{"huge_header.txt", "1", "out.txt"},
        {"═════", "Произошла ошибка при чтении файла.", "Станция   1: горизонтов больше, чем 500.", "═════",
         "Station. MemFree=  0"}},
+      {{"decimal_degrees.txt", "1", "out.txt"},
+       {"═════", "Произошла ошибка при чтении файла.", "Станция  12: минуты >= 60: десятичные градусы.", "═════",
+        "Station. MemFree=  0"}},
+      {{"no_position.csv"},
+       {"═════", "Произошла ошибка при чтении файла.", "no latitude column and no --lat: give the position",
+        " with --lat and --lon", "═════", "Station. MemFree=  0"}},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(run(c.answers).has_value()) << c.answers.front();

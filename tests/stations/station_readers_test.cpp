@@ -76,6 +76,14 @@ TEST(StationReaders, FailuresNameTheirLine) {
       {"block longer than the table", StationLayout::blocks,
        "A\n60 25\n-30 15\n\n\n\n\n\n\n\n   0.0   1000   3500\n  10.0   1000   3500\n  20.0   1000   3500\n",
        ReadProblem::tooManyLevels, 13, 0},
+      // Minutes of 60 or more: decimal degrees taken for degrees.minutes,
+      // once read as 61°15' (60.75) without a word.
+      {"decimal latitude", StationLayout::freeForm, "1 60.25 30 1\n0 10 35\n2 60.75 30 1\n",
+       ReadProblem::minutesOutOfRange, 3, 1},
+      {"decimal longitude", StationLayout::freeForm, "1 60 -30.6 1\n", ReadProblem::minutesOutOfRange, 1, 0},
+      {"block minutes", StationLayout::blocks, "A\n60 75\n-30 15\n", ReadProblem::minutesOutOfRange, 3, 0},
+      {"listing minutes", StationLayout::listing,
+       std::string(7, '\n') + "17 1 2 3 4 6060 -3015\n" + std::string(7, '\n'), ReadProblem::minutesOutOfRange, 15, 0},
   };
   for (const Case& c : cases) {
     const ReadAll all = readAll(c.layout, c.text, "", 2);
@@ -84,6 +92,15 @@ TEST(StationReaders, FailuresNameTheirLine) {
     EXPECT_EQ(all.last.line, c.line) << c.name;
     EXPECT_EQ(all.stations.size(), c.stationsBefore) << c.name;
   }
+}
+
+// The last minute below 60 is a position; the decimal text 60.59 is not
+// exact in binary.
+TEST(StationReaders, MinutesUpTo59AreAPosition) {
+  const ReadAll all = readAll(StationLayout::freeForm, "1 60.59 -30.59 1\n0 10 35\n");
+  ASSERT_EQ(all.stations.size(), 1u);
+  EXPECT_FLOAT_EQ(all.stations[0].latitude, 60.59f);
+  EXPECT_FLOAT_EQ(all.stations[0].longitude, -30.59f);
 }
 
 TEST(StationReaders, BlankLinesAfterTheLastStationEndTheFile) {
