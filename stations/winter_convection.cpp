@@ -1,5 +1,8 @@
 #include "stations/winter_convection.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
 #include "stations/profile_levels.hpp"
@@ -28,20 +31,31 @@ constexpr std::array<TableColumn, 9> kColumns = {{
 constexpr double kHeatCapacity = 4186800.0;  // J/(m³ °C)
 constexpr double kIceHeat = 301449600.0;     // J per m³ of ice formed
 constexpr double kIceVolume = 1.1;
-constexpr float kTolerance = 0.005f;
+constexpr float kTolerance = 0.005f;  // of the density inversions
 constexpr int kIterations = 10;
 constexpr float kHeatUnit = 1e8f;  // J/m², as the heats print
 
+// How closely the salinity of water at the freezing point as dense as rho
+// is known: a float density is good to its last bit, which is worth about
+// 1.5e-4 psu of S* (0.006 °C of temperature near freezing), far coarser
+// than the salinity's own last bit and far finer than the inversion's step
+// tolerance.
+float salinityResolution(float rho, float salinity, float freezing) {
+  const float bit = std::nextafter(rho, std::numeric_limits<float>::infinity()) - rho;
+  return bit / seawater::densityDerivativeS(salinity, freezing, 0.0f);
+}
+
 // The convection depth: where cooling alone stops being enough, between the
-// last level where it suffices and the first where it does not.
+// last level above the first that needs salinisation and that level; below
+// the last level when none needs it.
 float convectionDepth(const StationTable& table, int levelCount) {
   const auto wanting = [&table](int k) { return table.at(salinityNeeded, k) - table.at(meanSalinity, k); };
-  if (table.at(salinityNeeded, levelCount) <= table.at(meanSalinity, levelCount)) {
-    return -table.at(LevelColumn::depth, levelCount);
-  }
   int first = 2;  // level 1 is known to need no salinisation
   while (first <= levelCount && !(wanting(first) > 0.0f)) ++first;
-  if (first > levelCount) return 0.0f;  // only a NaN gets here
+  if (first > levelCount) {
+    // A NaN at the last level leaves no depth.
+    return wanting(levelCount) <= 0.0f ? -table.at(LevelColumn::depth, levelCount) : 0.0f;
+  }
   const int above = first - 1;
   const float z = table.at(LevelColumn::depth, above), d = wanting(above);
   return z + d * (table.at(LevelColumn::depth, first) - z) / (d - wanting(first));
@@ -114,10 +128,12 @@ ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
     const float freezing = seawater::freezingTemperature(layerSalinity, 0.0f);
     const float needed = salinityFromDensity.solve(freezing, rho, 0.0f, kTolerance, kIterations).salinity;
     table.at(salinityNeeded, k) = needed;
-    // Surface water that freezing cannot make denser than itself never sinks.
-    // The inversion is good to its tolerance only, and water at its
-    // freezing point must not come out a hair below it.
-    if (k == 1 && !(needed < layerSalinity - kTolerance)) return summary;
+    // Surface water that freezing cannot make denser than itself never sinks;
+    // water at its freezing point must not come out a hair below it, and
+    // the inversion stops anywhere within a density bit of the root.
+    if (k == 1 && !(needed < layerSalinity - 2.0f * salinityResolution(rho, layerSalinity, freezing))) {
+      return summary;
+    }
     float target = freezing;
     if (needed < layerSalinity) {
       target = seawater::temperatureFromDensity(layerSalinity, rho, 0.0f, kTolerance, kIterations).temperature;
