@@ -53,8 +53,8 @@ void appendCsvField(std::string& line, std::string_view field) {
 }  // namespace
 
 FixedWidthLines::FixedWidthLines(const TableShape& shape, LineOutput& output, const TableNotes& notes)
-    : stationLine_(shape.stationLine),
-      levelLine_(shape.levelLine),
+    : stationLine_(shape.stationLine, text::ZeroSign::dropped),
+      levelLine_(shape.levelLine, text::ZeroSign::dropped),
       output_(output),
       columns_(shape.columns),
       notes_(notes) {
@@ -100,9 +100,9 @@ CsvLines::CsvLines(const TableShape& shape, LineOutput& output, const TableNotes
 
 bool CsvLines::station(const StationHeader& header, std::span<const double>) {
   stationFields_ = std::to_string(header.number) + ',';
-  text::appendShortest(stationFields_, decimalPosition(header.latitude));
+  text::appendShortest(stationFields_, decimalPosition(header.latitude), text::ZeroSign::dropped);
   stationFields_ += ',';
-  text::appendShortest(stationFields_, decimalPosition(header.longitude));
+  text::appendShortest(stationFields_, decimalPosition(header.longitude), text::ZeroSign::dropped);
   return ok_;
 }
 
@@ -120,7 +120,7 @@ bool CsvLines::level(std::span<const double> levelValues) {
     line_ += ',';
     const auto value = static_cast<float>(values[i]);
     const bool marked = i < columns_.size() && value == columns_[i].notComputed;
-    if (!std::isnan(value) && !marked) text::appendShortest(line_, value);
+    if (!std::isnan(value) && !marked) text::appendShortest(line_, value, text::ZeroSign::dropped);
   }
   if (notes_.sources) line_ += sourceField_;
   line_ += kRecordEnd;

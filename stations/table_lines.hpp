@@ -107,7 +107,8 @@ struct TableOutputs {
   std::string inputName;
 };
 
-// The fixed-width table the interactive run writes.
+// The fixed-width table the interactive run writes. A value that rounds
+// to zero is written without a sign ("0.00", never "-0.00").
 class FixedWidthLines final : public TableLines {
  public:
   // Notes go in lines of their own that begin with "#".
@@ -131,8 +132,8 @@ class FixedWidthLines final : public TableLines {
 
 // CSV (RFC 4180, records ending in CR LF): a header row of column names,
 // then a row per level with the station's number, latitude and longitude
-// (decimal degrees) in front; values in their shortest form, values not
-// computed as empty fields. A named scale is part of the names of the
+// (decimal degrees) in front; values in their shortest form (a zero as
+// "0", never "-0"), values not computed as empty fields. A named scale is part of the names of the
 // temperature columns (temperature_ITS90_C); sources make a last column.
 class CsvLines final : public TableLines {
  public:

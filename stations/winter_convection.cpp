@@ -86,9 +86,12 @@ bool writeSummary(TableLines& lines, const ConvectionSummary& summary) {
       text::toLocaleEncoding(text::toCp866("Глубина конвекции (ГК)=")),
       text::toLocaleEncoding(text::toCp866("Показатель замерзания  на ГК=")),
       text::toLocaleEncoding(text::toCp866("Температура замерзания  на ГК="))};
-  return lines.text(labels[0] + text::formatF(summary.depth, 8, 1)) &&
-         lines.text(labels[1] + text::formatF(summary.freezingIndex / kHeatUnit, 8, 2)) &&
-         lines.text(labels[2] + text::formatF(summary.freezingTemperature, 8, 2));
+  const auto field = [](float value, int decimals) {
+    return text::formatF(value, 8, decimals, 0, text::ZeroSign::dropped);
+  };
+  return lines.text(labels[0] + field(summary.depth, 1)) &&
+         lines.text(labels[1] + field(summary.freezingIndex / kHeatUnit, 2)) &&
+         lines.text(labels[2] + field(summary.freezingTemperature, 2));
 }
 
 }  // namespace

@@ -84,6 +84,46 @@ TEST(FormatF, ScaleFactorMultipliesByAPowerOfTen) {
   }
 }
 
+// Tables read by other programs drop the sign of a value that rounds to
+// zero; what does not round to zero keeps it.
+TEST(FormatF, DroppedZeroSignOnlyWhereTheDigitsAreAllZero) {
+  struct Case {
+    double value;
+    int width;
+    int decimals;
+    int scale;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {-0.001, 7, 2, 0, "   0.00"},  {-0.004, 4, 2, 0, "0.00"}, {-0.004, 3, 2, 0, ".00"},
+      {-0.4, 2, 0, 0, "0."},         {-0.6, 3, 0, 0, "-1."},    {-0.005, 7, 2, 0, "  -0.01"},
+      {-4e-11, 8, 2, 8, "    0.00"}, {-0.0, 5, 1, 0, "  0.0"},  {-1e-300, 30, 25, 0, "   0.0000000000000000000000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatF(c.value, c.width, c.decimals, c.scale, ZeroSign::dropped), c.expected)
+        << c.value << " in " << c.scale << "P F" << c.width << "." << c.decimals;
+  }
+}
+
+TEST(AppendShortest, DroppedZeroSignOnlyForZero) {
+  struct Case {
+    float value;
+    ZeroSign zeroSign;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {-0.0f, ZeroSign::kept, "-0"},
+      {-0.0f, ZeroSign::dropped, "0"},
+      {-1e-30f, ZeroSign::dropped, "-1e-30"},
+      {25.698f, ZeroSign::dropped, "25.698"},
+  };
+  for (const auto& c : cases) {
+    std::string text = "x";
+    appendShortest(text, c.value, c.zeroSign);
+    EXPECT_EQ(text, "x" + std::string(c.expected)) << c.value;
+  }
+}
+
 TEST(FormatE, MantissaBelowOneWithTwoOrThreeExponentDigits) {
   const FieldCase cases[] = {
       {12346, 10, 4, "0.1235E+05"},
