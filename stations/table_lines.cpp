@@ -1,5 +1,6 @@
 #include "stations/table_lines.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -57,7 +58,8 @@ FixedWidthLines::FixedWidthLines(const TableShape& shape, LineOutput& output, co
       levelLine_(shape.levelLine, text::ZeroSign::dropped),
       output_(output),
       columns_(shape.columns),
-      notes_(notes) {
+      notes_(notes),
+      csvOnlyColumns_(std::ranges::any_of(columns_, [](const TableColumn& c) { return c.field.empty(); })) {
   if (notes.scaleNamed) {
     ok_ = output_.writeLine(notes.scale == TemperatureScale::its90
                                 ? "# temperatures ITS-90 (the formulas took T68 = 1.00024 T90)"
@@ -71,9 +73,17 @@ bool FixedWidthLines::station(const StationHeader&, std::span<const double> valu
   return output_.writeLine(line_) && ok_;
 }
 
-bool FixedWidthLines::level(std::span<const double> values) {
+bool FixedWidthLines::level(std::span<const double> levelValues) {
+  std::span<const double> values = onInputScale(levelValues, columns_, notes_, values_);
+  if (csvOnlyColumns_) {
+    fields_.clear();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i >= columns_.size() || !columns_[i].field.empty()) fields_.push_back(values[i]);
+    }
+    values = fields_;
+  }
   line_.clear();
-  levelLine_.append(line_, onInputScale(values, columns_, notes_, values_));
+  levelLine_.append(line_, values);
   return output_.writeLine(line_) && ok_;
 }
 

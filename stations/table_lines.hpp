@@ -27,8 +27,10 @@ inline constexpr float kNoMark = std::numeric_limits<float>::quiet_NaN();
 // A column of a table as it is written: the station table column it comes
 // from, its name with its unit in CSV, its field in the fixed-width level
 // line (an F descriptor, after a kP of its own where the column has one:
-// "8P F7.2"), the value that marks it not computed in the fixed table,
-// which CSV leaves empty, and what it holds of temperature.
+// "8P F7.2"; none for a column CSV alone has, such as a result of the
+// station that the fixed table writes in a line of its own), the value
+// that marks it not computed in the fixed table, which CSV leaves empty,
+// and what it holds of temperature.
 struct TableColumn {
   Column column;
   std::string_view name;
@@ -37,8 +39,9 @@ struct TableColumn {
   TemperatureKind temperature = TemperatureKind::none;
 };
 
-// The fixed-width level line of these columns, a field each, in order.
-// Where a column has no kP of its own it is written unscaled.
+// The fixed-width level line of these columns, a field each of those that
+// have one, in order. Where a column has no kP of its own it is written
+// unscaled.
 constexpr text::FormatList levelLineOf(std::span<const TableColumn> columns) {
   std::array<char, 512> list{};
   std::size_t size = 0;
@@ -50,7 +53,10 @@ constexpr text::FormatList levelLineOf(std::span<const TableColumn> columns) {
   };
   append("(");
   bool scaled = false;
+  std::size_t fields = 0;
   for (const TableColumn& column : columns) {
+    if (column.field.empty()) continue;
+    ++fields;
     if (size > 1) append(",");
     const bool ownScale = column.field.find_first_of("Pp") != std::string_view::npos;
     if (scaled && !ownScale) append("0P,");
@@ -60,7 +66,7 @@ constexpr text::FormatList levelLineOf(std::span<const TableColumn> columns) {
   append(")");
   const std::string_view text(list.data(), size);
   const text::FormatList line = text::FormatList::parse(text);
-  if (line.valueCount() != columns.size()) text::throwFormatListError(text, "a column without its one field");
+  if (line.valueCount() != fields) text::throwFormatListError(text, "a column without its one field");
   return line;
 }
 
@@ -126,8 +132,10 @@ class FixedWidthLines final : public TableLines {
   std::span<const TableColumn> columns_;
   TableNotes notes_;
   bool ok_ = true;
+  bool csvOnlyColumns_ = false;
   std::string line_;
   std::vector<double> values_;
+  std::vector<double> fields_;  // the values the level line has fields for
 };
 
 // CSV (RFC 4180, records ending in CR LF): a header row of column names,

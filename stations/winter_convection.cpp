@@ -15,9 +15,9 @@ namespace ondrava::stations {
 namespace {
 
 using enum ConvectionColumn;
-static_assert(static_cast<int>(totalHeat) < kColumnCount);
+static_assert(static_cast<int>(stationFreezingTemperature) < kColumnCount);
 
-constexpr std::array<TableColumn, 9> kColumns = {{
+constexpr std::array<TableColumn, 12> kColumns = {{
     {LevelColumn::depth, "depth_m", "F6.0"},
     {LevelColumn::temperatureAsRead, "temperature_C", "F6.2", kNoMark, TemperatureKind::asRead},
     {LevelColumn::salinity, "salinity_psu", "F6.2"},
@@ -27,6 +27,9 @@ constexpr std::array<TableColumn, 9> kColumns = {{
     {iceThickness, "ice_thickness_m", "F6.2"},
     {iceHeat, "ice_heat_J_m2", "-8P F8.2"},
     {totalHeat, "total_heat_J_m2", "-8P F8.2"},
+    {stationConvectionDepth, "convection_depth_m", ""},
+    {stationFreezingIndex, "freezing_index_J_m2", ""},
+    {stationFreezingTemperature, "freezing_temperature_C", "", kNoMark, TemperatureKind::computed},
 }};
 constexpr double kHeatCapacity = 4186800.0;  // J/(m³ °C)
 constexpr double kIceHeat = 301449600.0;     // J per m³ of ice formed
@@ -112,18 +115,12 @@ void layerMeanProfile(const float depths[], const float values[], int count, flo
   }
 }
 
-ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
-                                          seawater::SalinityFromDensity& salinityFromDensity) {
-  ConvectionSummary summary;
-  if (levelCount < 1) return summary;
-  const float* depths = table.column(LevelColumn::depth, levelCount).data();
-  layerMeanProfile(depths, table.column(LevelColumn::temperature, levelCount).data(), levelCount,
-                   table.column(meanTemperature, levelCount).data());
-  layerMeanProfile(depths, table.column(LevelColumn::salinity, levelCount).data(), levelCount,
-                   table.column(meanSalinity, levelCount).data());
-  for (const ConvectionColumn column : {cooling, coolingHeat, salinisation, iceThickness, iceHeat, totalHeat}) {
-    for (float& cell : table.column(column, levelCount)) cell = 0.0f;
-  }
+namespace {
+
+// The cooling, salinisation, ice and heat columns of every level from the
+// layer means; false, with the columns left 0, when the surface water
+// never sinks.
+bool levelColumns(StationTable& table, int levelCount, seawater::SalinityFromDensity& salinityFromDensity) {
   for (int k = 1; k <= levelCount; ++k) {
     const float z = table.at(LevelColumn::depth, k), layerSalinity = table.at(meanSalinity, k);
     const float rho =
@@ -135,7 +132,7 @@ ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
     // water at its freezing point must not come out a hair below it, and
     // the inversion stops anywhere within a density bit of the root.
     if (k == 1 && !(needed < layerSalinity - 2.0f * salinityResolution(rho, layerSalinity, freezing))) {
-      return summary;
+      return false;
     }
     float target = freezing;
     if (needed < layerSalinity) {
@@ -151,8 +148,36 @@ ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
     table.at(iceHeat, k) = static_cast<float>(table.at(iceThickness, k) * kIceHeat);
     table.at(totalHeat, k) = table.at(coolingHeat, k) + table.at(iceHeat, k);
   }
-  summary.depth = convectionDepth(table, levelCount);
-  if (summary.depth > 0.0f) atConvectionDepth(table, levelCount, summary);
+  return true;
+}
+
+}  // namespace
+
+ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
+                                          seawater::SalinityFromDensity& salinityFromDensity) {
+  ConvectionSummary summary;
+  if (levelCount < 1) return summary;
+  const float* depths = table.column(LevelColumn::depth, levelCount).data();
+  layerMeanProfile(depths, table.column(LevelColumn::temperature, levelCount).data(), levelCount,
+                   table.column(meanTemperature, levelCount).data());
+  layerMeanProfile(depths, table.column(LevelColumn::salinity, levelCount).data(), levelCount,
+                   table.column(meanSalinity, levelCount).data());
+  for (const ConvectionColumn column : {cooling, coolingHeat, salinisation, iceThickness, iceHeat, totalHeat}) {
+    for (float& cell : table.column(column, levelCount)) cell = 0.0f;
+  }
+  if (levelColumns(table, levelCount, salinityFromDensity)) {
+    summary.depth = convectionDepth(table, levelCount);
+    if (summary.depth > 0.0f) atConvectionDepth(table, levelCount, summary);
+  }
+  // Without a layer down to a convection depth the freezing index and
+  // temperature are not computed, which CSV leaves empty.
+  const bool layer = summary.depth > 0.0f;
+  const float none = std::numeric_limits<float>::quiet_NaN();
+  for (int k = 1; k <= levelCount; ++k) {
+    table.at(stationConvectionDepth, k) = summary.depth;
+    table.at(stationFreezingIndex, k) = layer ? summary.freezingIndex : none;
+    table.at(stationFreezingTemperature, k) = layer ? summary.freezingTemperature : none;
+  }
   return summary;
 }
 

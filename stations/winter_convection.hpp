@@ -9,7 +9,8 @@
 namespace ondrava::stations {
 
 // The columns the winter-convection table computes; the layer means and
-// the salinity needed are not written.
+// the salinity needed are not written, the station's results only in CSV
+// (the fixed table has lines of its own for them).
 enum class ConvectionColumn {
   meanTemperature = kFirstComputedColumn,  // °C, of the layer from the surface down to the level
   meanSalinity,                            // psu, of that layer
@@ -20,6 +21,9 @@ enum class ConvectionColumn {
   iceThickness,                            // m
   iceHeat,                                 // J/m²
   totalHeat,                               // J/m²
+  stationConvectionDepth,                  // m, the station's at every level, as ConvectionSummary::depth
+  stationFreezingIndex,                    // J/m², likewise; NaN when the depth is not below the surface
+  stationFreezingTemperature,              // °C, likewise
 };
 template <>
 inline constexpr bool kComputedColumns<ConvectionColumn> = true;
@@ -75,8 +79,8 @@ class WinterConvectionProcessor final : public StationProcessor {
 void layerMeanProfile(const float depths[], const float values[], int count, float means[]);
 
 // The columns the winter convection computes of levels 1..levelCount
-// from their depth, temperature and salinity, and the summary. The depths
-// must increase.
+// from their depth, temperature and salinity, and the summary, which the
+// station's columns repeat at every level. The depths must increase.
 ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
                                           seawater::SalinityFromDensity& salinityFromDensity);
 
