@@ -141,8 +141,9 @@ class FixedWidthLines final : public TableLines {
 // CSV (RFC 4180, records ending in CR LF): a header row of column names,
 // then a row per level with the station's number, latitude and longitude
 // (decimal degrees) in front; values in their shortest form (a zero as
-// "0", never "-0"), values not computed as empty fields. A named scale is part of the names of the
-// temperature columns (temperature_ITS90_C); sources make a last column.
+// "0", never "-0"), values not computed as empty fields. A named scale is
+// part of the names of the temperature columns (temperature_ITS90_C);
+// sources make a last column.
 class CsvLines final : public TableLines {
  public:
   CsvLines(const TableShape& shape, LineOutput& output, const TableNotes& notes = {});

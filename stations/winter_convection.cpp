@@ -97,26 +97,6 @@ bool writeSummary(TableLines& lines, const ConvectionSummary& summary) {
          lines.text(labels[2] + field(summary.freezingTemperature, 2));
 }
 
-}  // namespace
-
-constinit const TableShape kWinterConvectionShape = {
-    .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
-    .levelLine = levelLineOf(kColumns),
-    .columns = kColumns,
-};
-
-void layerMeanProfile(const float depths[], const float values[], int count, float means[]) {
-  if (count < 1) return;
-  double sum = double(values[0]) * depths[0];
-  means[0] = values[0];
-  for (int i = 1; i < count; ++i) {
-    sum += (double(values[i - 1]) + values[i]) * (double(depths[i]) - depths[i - 1]) / 2.0;
-    means[i] = static_cast<float>(sum / depths[i]);
-  }
-}
-
-namespace {
-
 // The cooling, salinisation, ice and heat columns of every level from the
 // layer means; false, with the columns left 0, when the surface water
 // never sinks.
@@ -152,6 +132,22 @@ bool levelColumns(StationTable& table, int levelCount, seawater::SalinityFromDen
 }
 
 }  // namespace
+
+constinit const TableShape kWinterConvectionShape = {
+    .stationLine = text::FormatList::parse("(I3, F7.2, F8.2, I3)"),
+    .levelLine = levelLineOf(kColumns),
+    .columns = kColumns,
+};
+
+void layerMeanProfile(const float depths[], const float values[], int count, float means[]) {
+  if (count < 1) return;
+  double sum = double(values[0]) * depths[0];
+  means[0] = values[0];
+  for (int i = 1; i < count; ++i) {
+    sum += (double(values[i - 1]) + values[i]) * (double(depths[i]) - depths[i - 1]) / 2.0;
+    means[i] = static_cast<float>(sum / depths[i]);
+  }
+}
 
 ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
                                           seawater::SalinityFromDensity& salinityFromDensity) {

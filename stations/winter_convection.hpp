@@ -30,7 +30,7 @@ inline constexpr bool kComputedColumns<ConvectionColumn> = true;
 
 // How deep winter convection reaches at a station, and what is at that depth.
 struct ConvectionSummary {
-  float depth = 0.0f;  // m; negative when convection goes below the last level
+  float depth = 0.0f;  // m; minus the last level's depth when no level needs salinisation
   float meanTemperature = 0.0f;
   float meanSalinity = 0.0f;
   float freezingTemperature = 0.0f;  // °C, at the mean salinity
@@ -46,9 +46,10 @@ extern const TableShape kWinterConvectionShape;
 // convection needs to reach it and its heat, the salinisation by ice
 // formation that cooling to the freezing point leaves wanting, the ice and
 // its heat, and the total heat; then three lines of the convection depth
-// and the freezing index and freezing temperature there. The paired grids
-// get three grid files instead of a table. The salinity inversion carries
-// its start from level to level.
+// and the freezing index and freezing temperature there, which CSV has as
+// columns of every row instead. The paired grids get three grid files
+// instead of a table. The salinity inversion carries its start from level
+// to level.
 ProcessResult processWinterConvection(const ProcessingOptions& options, const StationSession& session,
                                       StationTable& table, const TableOutputs& outputs,
                                       seawater::SalinityFromDensity& salinityFromDensity);
