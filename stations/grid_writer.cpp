@@ -20,11 +20,12 @@ std::string keyedLine(const StationLines& lines) {
 }
 
 // A value in a grid format such as "(f5.2)" or "(i5)"; an I format takes
-// the value truncated toward zero.
+// the value truncated toward zero. A value that rounds to zero has no sign.
 std::string gridCell(std::string_view format, float value) {
   const text::EditDescriptor field = text::FormatList::parse(format).descriptors().front();
-  return field.edit == text::Edit::integer ? text::formatI(std::trunc(value), field.width)
-                                           : text::formatF(value, field.width, field.decimals);
+  return field.edit == text::Edit::integer
+             ? text::formatI(std::trunc(value), field.width)
+             : text::formatF(value, field.width, field.decimals, 0, text::ZeroSign::dropped);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ enum class LevelColumn {
 // of its own (TableOneColumn...) whose values are their places.
 inline constexpr int kFirstComputedColumn = 5;
 // The columns a station table holds: the most a table uses.
-inline constexpr int kColumnCount = 16;
+inline constexpr int kColumnCount = 17;
 
 // The enums of the columns a table computes opt in here.
 template <typename C>

@@ -1,5 +1,6 @@
 #include "stations/table_lines.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -53,11 +54,12 @@ void appendCsvField(std::string& line, std::string_view field) {
 }  // namespace
 
 FixedWidthLines::FixedWidthLines(const TableShape& shape, LineOutput& output, const TableNotes& notes)
-    : stationLine_(shape.stationLine),
-      levelLine_(shape.levelLine),
+    : stationLine_(shape.stationLine, text::ZeroSign::dropped),
+      levelLine_(shape.levelLine, text::ZeroSign::dropped),
       output_(output),
       columns_(shape.columns),
-      notes_(notes) {
+      notes_(notes),
+      csvOnlyColumns_(std::ranges::any_of(columns_, [](const TableColumn& c) { return c.field.empty(); })) {
   if (notes.scaleNamed) {
     ok_ = output_.writeLine(notes.scale == TemperatureScale::its90
                                 ? "# temperatures ITS-90 (the formulas took T68 = 1.00024 T90)"
@@ -71,9 +73,17 @@ bool FixedWidthLines::station(const StationHeader&, std::span<const double> valu
   return output_.writeLine(line_) && ok_;
 }
 
-bool FixedWidthLines::level(std::span<const double> values) {
+bool FixedWidthLines::level(std::span<const double> levelValues) {
+  std::span<const double> values = onInputScale(levelValues, columns_, notes_, values_);
+  if (csvOnlyColumns_) {
+    fields_.clear();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i >= columns_.size() || !columns_[i].field.empty()) fields_.push_back(values[i]);
+    }
+    values = fields_;
+  }
   line_.clear();
-  levelLine_.append(line_, onInputScale(values, columns_, notes_, values_));
+  levelLine_.append(line_, values);
   return output_.writeLine(line_) && ok_;
 }
 
@@ -102,9 +112,9 @@ CsvLines::CsvLines(const TableShape& shape, LineOutput& output, const TableNotes
 
 bool CsvLines::station(const StationHeader& header, std::span<const double>) {
   stationFields_ = std::to_string(header.number) + ',';
-  text::appendShortest(stationFields_, decimalPosition(header.latitude));
+  text::appendShortest(stationFields_, decimalPosition(header.latitude), text::ZeroSign::dropped);
   stationFields_ += ',';
-  text::appendShortest(stationFields_, decimalPosition(header.longitude));
+  text::appendShortest(stationFields_, decimalPosition(header.longitude), text::ZeroSign::dropped);
   stationFields_ += identityFields_;
   return ok_;
 }
@@ -129,7 +139,7 @@ bool CsvLines::level(std::span<const double> levelValues) {
     line_ += ',';
     const auto value = static_cast<float>(values[i]);
     const bool marked = i < columns_.size() && value == columns_[i].notComputed;
-    if (!std::isnan(value) && !marked) text::appendShortest(line_, value);
+    if (!std::isnan(value) && !marked) text::appendShortest(line_, value, text::ZeroSign::dropped);
   }
   if (notes_.sources) line_ += sourceField_;
   line_ += kRecordEnd;

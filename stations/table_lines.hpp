@@ -27,8 +27,10 @@ inline constexpr float kNoMark = std::numeric_limits<float>::quiet_NaN();
 // A column of a table as it is written: the station table column it comes
 // from, its name with its unit in CSV, its field in the fixed-width level
 // line (an F descriptor, after a kP of its own where the column has one:
-// "8P F7.2"), the value that marks it not computed in the fixed table,
-// which CSV leaves empty, and what it holds of temperature.
+// "8P F7.2"; none for a column CSV alone has, such as a result of the
+// station that the fixed table writes in a line of its own), the value
+// that marks it not computed in the fixed table, which CSV leaves empty,
+// and what it holds of temperature.
 struct TableColumn {
   Column column;
   std::string_view name;
@@ -37,8 +39,9 @@ struct TableColumn {
   TemperatureKind temperature = TemperatureKind::none;
 };
 
-// The fixed-width level line of these columns, a field each, in order.
-// Where a column has no kP of its own it is written unscaled.
+// The fixed-width level line of these columns, a field each of those that
+// have one, in order. Where a column has no kP of its own it is written
+// unscaled.
 constexpr text::FormatList levelLineOf(std::span<const TableColumn> columns) {
   std::array<char, 512> list{};
   std::size_t size = 0;
@@ -50,7 +53,10 @@ constexpr text::FormatList levelLineOf(std::span<const TableColumn> columns) {
   };
   append("(");
   bool scaled = false;
+  std::size_t fields = 0;
   for (const TableColumn& column : columns) {
+    if (column.field.empty()) continue;
+    ++fields;
     if (size > 1) append(",");
     const bool ownScale = column.field.find_first_of("Pp") != std::string_view::npos;
     if (scaled && !ownScale) append("0P,");
@@ -60,7 +66,7 @@ constexpr text::FormatList levelLineOf(std::span<const TableColumn> columns) {
   append(")");
   const std::string_view text(list.data(), size);
   const text::FormatList line = text::FormatList::parse(text);
-  if (line.valueCount() != columns.size()) text::throwFormatListError(text, "a column without its one field");
+  if (line.valueCount() != fields) text::throwFormatListError(text, "a column without its one field");
   return line;
 }
 
@@ -113,7 +119,8 @@ struct TableOutputs {
   std::string inputName;
 };
 
-// The fixed-width table the interactive run writes.
+// The fixed-width table the interactive run writes. A value that rounds
+// to zero is written without a sign ("0.00", never "-0.00").
 class FixedWidthLines final : public TableLines {
  public:
   // Notes go in lines of their own that begin with "#".
@@ -131,16 +138,18 @@ class FixedWidthLines final : public TableLines {
   std::span<const TableColumn> columns_;
   TableNotes notes_;
   bool ok_ = true;
+  bool csvOnlyColumns_ = false;
   std::string line_;
   std::vector<double> values_;
+  std::vector<double> fields_;  // the values the level line has fields for
 };
 
 // CSV (RFC 4180, records ending in CR LF): a header row of column names,
 // then a row per level with the station's number, latitude and longitude
 // (decimal degrees) in front, then with identity the platform and the
-// time; values in their shortest form, values not computed as empty
-// fields. A named scale is part of the names of the temperature columns
-// (temperature_ITS90_C); sources make a last column.
+// time; values in their shortest form (a zero as "0", never "-0"), values
+// not computed as empty fields. A named scale is part of the names of the
+// temperature columns (temperature_ITS90_C); sources make a last column.
 class CsvLines final : public TableLines {
  public:
   CsvLines(const TableShape& shape, LineOutput& output, const TableNotes& notes = {});

@@ -9,7 +9,8 @@
 namespace ondrava::stations {
 
 // The columns the winter-convection table computes; the layer means and
-// the salinity needed are not written.
+// the salinity needed are not written, the station's results only in CSV
+// (the fixed table has lines of its own for them).
 enum class ConvectionColumn {
   meanTemperature = kFirstComputedColumn,  // °C, of the layer from the surface down to the level
   meanSalinity,                            // psu, of that layer
@@ -20,13 +21,16 @@ enum class ConvectionColumn {
   iceThickness,                            // m
   iceHeat,                                 // J/m²
   totalHeat,                               // J/m²
+  stationConvectionDepth,                  // m, the station's at every level, as ConvectionSummary::depth
+  stationFreezingIndex,                    // J/m², likewise; NaN when the depth is not below the surface
+  stationFreezingTemperature,              // °C, likewise
 };
 template <>
 inline constexpr bool kComputedColumns<ConvectionColumn> = true;
 
 // How deep winter convection reaches at a station, and what is at that depth.
 struct ConvectionSummary {
-  float depth = 0.0f;  // m; negative when convection goes below the last level
+  float depth = 0.0f;  // m; minus the last level's depth when no level needs salinisation
   float meanTemperature = 0.0f;
   float meanSalinity = 0.0f;
   float freezingTemperature = 0.0f;  // °C, at the mean salinity
@@ -42,9 +46,10 @@ extern const TableShape kWinterConvectionShape;
 // convection needs to reach it and its heat, the salinisation by ice
 // formation that cooling to the freezing point leaves wanting, the ice and
 // its heat, and the total heat; then three lines of the convection depth
-// and the freezing index and freezing temperature there. The paired grids
-// get three grid files instead of a table. The salinity inversion carries
-// its start from level to level.
+// and the freezing index and freezing temperature there, which CSV has as
+// columns of every row instead. The paired grids get three grid files
+// instead of a table. The salinity inversion carries its start from level
+// to level.
 ProcessResult processWinterConvection(const ProcessingOptions& options, const StationSession& session,
                                       StationTable& table, const TableOutputs& outputs,
                                       seawater::SalinityFromDensity& salinityFromDensity);
@@ -75,8 +80,8 @@ class WinterConvectionProcessor final : public StationProcessor {
 void layerMeanProfile(const float depths[], const float values[], int count, float means[]);
 
 // The columns the winter convection computes of levels 1..levelCount
-// from their depth, temperature and salinity, and the summary. The depths
-// must increase.
+// from their depth, temperature and salinity, and the summary, which the
+// station's columns repeat at every level. The depths must increase.
 ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
                                           seawater::SalinityFromDensity& salinityFromDensity);
 

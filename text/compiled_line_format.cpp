@@ -67,7 +67,8 @@ bool writeInteger(char* end, int width, const std::array<std::uint64_t, 2>& digi
 
 // Fw.d of the scaled value from its digits as an integer, rounded to the
 // nearest. Returns false when the value needs the exact path.
-bool writeFixed(char* end, int width, int decimals, const std::array<std::uint64_t, 2>& digitsBelow, double scaled) {
+bool writeFixed(char* end, int width, int decimals, const std::array<std::uint64_t, 2>& digitsBelow, double scaled,
+                ZeroSign zeroSign) {
   const double units = std::fabs(scaled) * kExactPowersOfTen[static_cast<std::size_t>(decimals)];
   if (!(units < kExactIntegerLimit)) return false;  // also NaN and the infinities
   const auto whole = static_cast<std::uint64_t>(units);
@@ -83,8 +84,9 @@ bool writeFixed(char* end, int width, int decimals, const std::array<std::uint64
     up = rest > 0.0 || (rest == 0.0 && whole % 2 == 1);
   }
   std::uint64_t digits = whole + (up ? 1 : 0);
-  // A negative value that rounds to zero keeps its sign ("-0.00"); -0.0 has none.
-  const bool negative = scaled < 0.0;
+  // A negative value that rounds to zero keeps its sign ("-0.00") unless
+  // the sign is dropped; -0.0 has none.
+  const bool negative = scaled < 0.0 && (digits != 0 || zeroSign == ZeroSign::kept);
   if (digits >= digitsBelow[negative]) {
     writeAsterisks(end, width);
     return true;
@@ -103,7 +105,7 @@ bool writeFixed(char* end, int width, int decimals, const std::array<std::uint64
 
 }  // namespace
 
-CompiledLineFormat::CompiledLineFormat(const FormatList& list) {
+CompiledLineFormat::CompiledLineFormat(const FormatList& list, ZeroSign zeroSign) : zeroSign_(zeroSign) {
   list.forEachField(
       [&](const EditDescriptor& descriptor, int scale) {
         if (descriptor.edit == Edit::text) {
@@ -133,10 +135,10 @@ void CompiledLineFormat::append(std::string& line, std::span<const double> value
       written = writeInteger(end, descriptor.width, field.digitsBelow, value);
     } else if (descriptor.edit == Edit::fixed && descriptor.decimals <= kMaxFastDecimals) {
       written = writeFixed(end, descriptor.width, descriptor.decimals, field.digitsBelow,
-                           timesPowerOfTen(value, field.scale));
+                           timesPowerOfTen(value, field.scale), zeroSign_);
     }
     if (!written) {
-      const std::string exact = formatNumberField(descriptor, value, field.scale);
+      const std::string exact = formatNumberField(descriptor, value, field.scale, zeroSign_);
       exact.copy(end - descriptor.width, exact.size());
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "text/format_list.hpp"
+#include "text/number_format.hpp"
 
 namespace ondrava::text {
 
@@ -15,7 +16,8 @@ namespace ondrava::text {
 // as the levels of a table:
 //   const CompiledLineFormat levelLine(kTableOne);
 //   levelLine.append(buffer, values);  // values: std::array<double, 11>
-// Every line holds the same bytes formatLine gives for the list and values.
+// Every line holds the same bytes formatLine gives for the list, values and
+// sign of zero.
 // I and F fields are written straight into the caller's buffer from the
 // value's digits as an integer, a product landing on a half settled by its
 // exact rest; NaN, the infinities, huge magnitudes and every E and G field
@@ -24,7 +26,7 @@ class CompiledLineFormat {
  public:
   // Throws std::invalid_argument for a list with A fields: they take
   // texts, which formatLine writes.
-  explicit CompiledLineFormat(const FormatList& list);
+  explicit CompiledLineFormat(const FormatList& list, ZeroSign zeroSign = ZeroSign::kept);
 
   // Appends the line of these values, one per I, F, E and G field, to
   // `line`. Throws std::invalid_argument when the count does not match.
@@ -42,6 +44,7 @@ class CompiledLineFormat {
 
   std::vector<Field> fields_;
   std::size_t width_ = 0;
+  ZeroSign zeroSign_;
 };
 
 }  // namespace ondrava::text

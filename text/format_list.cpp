@@ -13,12 +13,12 @@ void throwFormatListError(std::string_view list, std::string_view reason) {
   throw std::invalid_argument("format list \"" + std::string(list) + "\": " + std::string(reason));
 }
 
-std::string formatNumberField(const EditDescriptor& descriptor, double value, int scale) {
+std::string formatNumberField(const EditDescriptor& descriptor, double value, int scale, ZeroSign zeroSign) {
   switch (descriptor.edit) {
     case Edit::integer:
       return formatI(value, descriptor.width);
     case Edit::fixed:
-      return formatF(value, descriptor.width, descriptor.decimals, scale);
+      return formatF(value, descriptor.width, descriptor.decimals, scale, zeroSign);
     case Edit::exponent:
       return formatE(value, descriptor.width, descriptor.decimals);
     case Edit::general:
@@ -31,7 +31,7 @@ std::string formatNumberField(const EditDescriptor& descriptor, double value, in
   mismatch("a number for an A field");
 }
 
-std::string formatLine(const FormatList& list, std::span<const FieldValue> values) {
+std::string formatLine(const FormatList& list, std::span<const FieldValue> values, ZeroSign zeroSign) {
   if (values.size() != list.valueCount()) mismatch("the values do not match the list in number");
   std::string line;
   std::size_t next = 0;
@@ -44,7 +44,7 @@ std::string formatLine(const FormatList& list, std::span<const FieldValue> value
         if (value.isText()) {
           line += value.text();
         } else {
-          line += formatNumberField(descriptor, value.number(), scale);
+          line += formatNumberField(descriptor, value.number(), scale, zeroSign);
         }
       },
       [&](int blanks) { line.append(static_cast<std::size_t>(blanks), ' '); });

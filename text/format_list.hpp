@@ -224,13 +224,14 @@ class FieldValue {
 };
 
 // One I, F, E or G field of a list for a number, under the scale factor in
-// force there (which only F fields take).
-std::string formatNumberField(const EditDescriptor& descriptor, double value, int scale);
+// force there (which only F fields take, as they take zeroSign).
+std::string formatNumberField(const EditDescriptor& descriptor, double value, int scale,
+                              ZeroSign zeroSign = ZeroSign::kept);
 
 // One line: the fields of the list in order, filled with the values in
 // order. The values must match the list in count and kind (a number for
 // each I, F, E and G, a text for each A); otherwise std::invalid_argument.
-std::string formatLine(const FormatList& list, std::span<const FieldValue> values);
+std::string formatLine(const FormatList& list, std::span<const FieldValue> values, ZeroSign zeroSign = ZeroSign::kept);
 
 inline std::string formatLine(const FormatList& list, std::initializer_list<FieldValue> values) {
   return formatLine(list, std::span(values.begin(), values.size()));

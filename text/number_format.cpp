@@ -35,7 +35,7 @@ std::optional<std::string> fitRight(std::string text, int width) {
   return text;
 }
 
-std::optional<std::string> fixedField(double value, int width, int decimals) {
+std::optional<std::string> fixedField(double value, int width, int decimals, ZeroSign zeroSign = ZeroSign::kept) {
   if (!std::isfinite(value) || decimals >= width) return std::nullopt;
   if (value == 0.0) value = 0.0;  // an exact -0.0 is written without a sign
   Buffer buffer;
@@ -43,6 +43,9 @@ std::optional<std::string> fixedField(double value, int width, int decimals) {
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
   if (error != std::errc{}) return std::nullopt;
   std::string text(buffer.data(), end);
+  if (zeroSign == ZeroSign::dropped && text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+    text.erase(0, 1);
+  }
   if (decimals == 0) text += '.';
   return fitRight(std::move(text), width);
 }
@@ -108,10 +111,10 @@ std::string formatI(double value, int width, int minDigits) {
   return fitRight(digits, width).value_or(asterisks(width));
 }
 
-std::string formatF(double value, int width, int decimals, int scale) {
+std::string formatF(double value, int width, int decimals, int scale, ZeroSign zeroSign) {
   require(fieldShapeProblem(width, decimals, 0));
   require(scaleFactorProblem(scale));
-  return fixedField(timesPowerOfTen(value, scale), width, decimals).value_or(asterisks(width));
+  return fixedField(timesPowerOfTen(value, scale), width, decimals, zeroSign).value_or(asterisks(width));
 }
 
 std::string formatE(double value, int width, int decimals) {
@@ -131,7 +134,8 @@ std::string formatG(double value, int width, int decimals) {
   return exponentField(value < 0.0, number, width).value_or(asterisks(width));
 }
 
-void appendShortest(std::string& text, float value) {
+void appendShortest(std::string& text, float value, ZeroSign zeroSign) {
+  if (zeroSign == ZeroSign::dropped && value == 0.0f) value = 0.0f;
   std::array<char, 32> buffer;
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
   text.append(buffer.data(), end);

@@ -35,15 +35,21 @@ constexpr const char* scaleFactorProblem(int scale) {
   return nullptr;
 }
 
+// What Fw.d writes for a negative value that rounds to zero: its minus
+// sign ("-0.00"), which tells the reader it was below zero, or none, for
+// tables that other programs read, to which "-0.00" and "0.00" would be
+// two different values.
+enum class ZeroSign { kept, dropped };
+
 // Iw: the value truncated toward zero (1500.7 gives 1500, -0.9 gives 0).
 // Iw.m with minDigits: at least that many digits, zeros in front ("07").
 std::string formatI(double value, int width, int minDigits = 1);
 
 // Fw.d of value * 10^scale (the kP scale factor). A negative value that
-// rounds to zero keeps its minus sign ("-0.00"), which tells the reader it
-// was below zero; an exact negative zero carries no such information and
-// is written without a sign.
-std::string formatF(double value, int width, int decimals, int scale = 0);
+// rounds to zero keeps its minus sign ("-0.00") unless zeroSign drops it;
+// an exact negative zero carries no such information and is written
+// without a sign.
+std::string formatF(double value, int width, int decimals, int scale = 0, ZeroSign zeroSign = ZeroSign::kept);
 
 // Ew.d: "0.", `decimals` significant digits and the exponent, "E+05" up to
 // two exponent digits and "+100" (no letter) with three. Zero is
@@ -60,7 +66,8 @@ std::string formatG(double value, int width, int decimals);
 
 // The shortest text that reads back as this single-precision value
 // ("25.698", "4.5724e-06"), for files read by other programs; NaN and the
-// infinities as "nan", "inf" and "-inf".
-void appendShortest(std::string& text, float value);
+// infinities as "nan", "inf" and "-inf". A negative zero is "-0" unless
+// zeroSign drops its sign.
+void appendShortest(std::string& text, float value, ZeroSign zeroSign = ZeroSign::kept);
 
 }  // namespace ondrava::text

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "batch/exit_status.hpp"
@@ -38,6 +39,14 @@ class StationCommandTest : public ::testing::Test {
   int run(StationCommand command) {
     messages.str("");
     return runStationCommand(command, messages);
+  }
+
+  // The CSV of a run that is to succeed.
+  std::string csvOf(StationCommand command) {
+    command.output = path("t.csv");
+    command.csv = true;
+    EXPECT_EQ(run(command), kProcessed) << messages.str();
+    return readFile(command.output);
   }
 
   StationCommand tableOf(const std::string& input, const std::string& output) const {
@@ -197,6 +206,89 @@ TEST_F(StationCommandTest, CsvLeavesNotComputedFieldsEmpty) {
   const std::string csv = readFile(path("t.csv"));
   const std::string row = csv.substr(csv.find('\n') + 1);
   EXPECT_EQ(row, "5,10,20,0,0,10,35,,,,1.9249763e-08,,,,0,0\r\n");
+}
+
+// The winter-convection CSV has the station's results on every row, to be
+// read without the summary lines; the values were worked out from the
+// definitions in double precision (EOS-80 at the surface). Without a layer
+// down to a convection depth the freezing index and temperature are empty.
+TEST_F(StationCommandTest, ConvectionCsvRepeatsTheStationResults) {
+  StationCommand command = tableOf(write("arctic.txt",
+                                         "1 72.00 -150.00 3\n0 -1.765 34.00\n50 -1.765 34.00\n100 1.0 34.80\n"
+                                         "2 75.30 10.00 5\n0 -1.56 34.25\n60 -1.53 34.262\n100 -0.36 34.60\n"
+                                         "300 1.20 34.877\n1000 0.64 34.882\n"
+                                         "3 75.00 10.00 4\n0 8.0 35.0\n50 6.0 35.0\n200 4.0 35.0\n500 3.0 35.0\n"
+                                         "4 72.00 -150.00 3\n0 -1.9 34.00\n50 -1.9 34.00\n100 1.0 34.80\n"),
+                                   "");
+  command.mode = stations::RunMode::winterConvection;
+  struct Expected {
+    int levels;
+    double depth, freezingIndex, freezingTemperature;  // m, J/m², °C; NaN for an empty field
+  };
+  const std::map<int, Expected> stations = {
+      {1, {3, 50.3571, 0.22142e8, -1.86508}},
+      {2, {5, 61.1328, 0.87423e8, -1.87976}},
+      {3, {4, -500.0, NAN, NAN}},  // cooling alone mixes it to the bottom
+      {4, {3, 0.0, NAN, NAN}},     // below its freezing point: it never sinks
+  };
+  std::istringstream csv(csvOf(command));
+  std::string line;
+  std::getline(csv, line);
+  const auto names = split(line, ',');
+  ASSERT_GE(names.size(), 3u);
+  EXPECT_EQ(std::vector(names.end() - 3, names.end()),
+            (std::vector<std::string>{"convection_depth_m", "freezing_index_J_m2", "freezing_temperature_C"}));
+  const auto near = [](const std::string& field, double expected, double tolerance) {
+    return std::isnan(expected) ? field.empty() : !field.empty() && std::fabs(std::stod(field) - expected) <= tolerance;
+  };
+  std::map<int, int> rows;
+  while (std::getline(csv, line)) {
+    const auto fields = split(line, ',');
+    ASSERT_EQ(fields.size(), names.size()) << line;
+    const int station = std::stoi(fields[0]);
+    ASSERT_TRUE(stations.contains(station)) << line;
+    const Expected& expected = stations.at(station);
+    const std::size_t last = fields.size();
+    EXPECT_TRUE(near(fields[last - 3], expected.depth, 0.05)) << line;
+    EXPECT_TRUE(near(fields[last - 2], expected.freezingIndex, 0.002e8)) << line;
+    EXPECT_TRUE(near(fields[last - 1], expected.freezingTemperature, 1e-4)) << line;
+    ++rows[station];
+  }
+  for (const auto& [station, expected] : stations) EXPECT_EQ(rows[station], expected.levels) << station;
+}
+
+// A value that rounds to zero is written without a minus sign in the
+// tables and their CSV (these lines had "-0.00", "-0.0" and "-0").
+TEST_F(StationCommandTest, NoNegativeZerosInTablesOrCsv) {
+  const std::string surface = write("surface.txt", "1 10.00 -0.00 1\n0 5.5 34.1\n2 -0.001 20.00 1\n0 5.5 34.1\n");
+  const std::string real = stationData("endeavor88-st61.txt");
+  struct Case {
+    stations::RunMode mode;
+    std::string input;
+    bool csv;
+    std::size_t line;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {stations::RunMode::winterConvection, surface, false, 1,
+       "    0.  5.50 34.10  0.00    0.00  0.00  0.00    0.00    0.00"},
+      {stations::RunMode::winterConvection, surface, false, 5, "  2   0.00   20.00  1"},
+      {stations::RunMode::winterConvection, surface, true, 1, "1,10,0,0,5.5,34.1,-0.00028133392,0,0,0,0,0,0,,\r"},
+      {stations::RunMode::tableII, real, false, 26,
+       " 1770. 1750.  4.028 34.973    12.6    11.2     0.0  1.435278.00   0.64    1.1 20.96 125.1"},
+      {stations::RunMode::tableII, real, true, 1,
+       "61,36.66717,-70.99317,0,0,25.698,35.221,6.709592e-08,0,0,6.709592e-08,,0.4645754,0.58435136,0,0\r"},
+  };
+  for (const Case& c : cases) {
+    StationCommand command = tableOf(c.input, path("t.txt"));
+    command.mode = c.mode;
+    command.csv = c.csv;
+    ASSERT_EQ(run(command), kProcessed) << messages.str();
+    std::istringstream table(readFile(path("t.txt")));
+    std::string line;
+    for (std::size_t i = 0; i <= c.line; ++i) std::getline(table, line);
+    EXPECT_EQ(line, c.expected) << c.input << " line " << c.line;
+  }
 }
 
 // Positions read in decimal degrees come back as they were written, not

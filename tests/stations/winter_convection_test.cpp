@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "seawater/seawater.hpp"
 #include "tests/stations/station_fixture.hpp"
@@ -114,6 +118,102 @@ TEST(WinterConvection, SurfaceWaterAtItsFreezingPointNeverSinks) {
           ConvectionColumn::iceThickness, ConvectionColumn::iceHeat, ConvectionColumn::totalHeat}) {
       EXPECT_EQ(table.at(j, k), 0.0f) << k << " " << static_cast<int>(j);
     }
+  }
+}
+
+// A station table of levels (depth m, temperature °C, salinity psu) as
+// the processor prepares it from depths.
+void fillLevels(StationTable& table, std::span<const std::array<float, 3>> levels) {
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    table.at(LevelColumn::depth, k) = levels[i][0];
+    table.at(LevelColumn::temperature, k) = levels[i][1];
+    table.at(LevelColumn::salinity, k) = levels[i][2];
+  }
+}
+
+// Convection depth, freezing index and freezing temperature, and the
+// salinisation of every level, worked out from the definitions in double
+// precision (EOS-80 at the surface, the inversions solved exactly).
+TEST(WinterConvection, ProfilesAgainstTheDefinitions) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<float, 3>> levels;
+    std::vector<float> salinisation;                  // psu
+    float depth, freezingIndex, freezingTemperature;  // m, 1e8 J/m², °C
+    std::string summary;                              // the three lines, as printed
+  };
+  const Case cases[] = {
+      // Was held back as if at its freezing point: depth 0.0, index 0.00, 0.00.
+      {"a mixed layer 0.1 °C above freezing",
+       {{0, -1.765f, 34.0f}, {50, -1.765f, 34.0f}, {100, 1.0f, 34.8f}},
+       {0, 0, 0.432912f},
+       50.3571f,
+       0.22142f,
+       -1.86508f,
+       "Глубина конвекции (ГК)=    50.4\n"
+       "Показатель замерзания  на ГК=    0.22\n"
+       "Температура замерзания  на ГК=   -1.87"},
+      {"a mixed layer 0.03 °C above freezing",
+       {{0, -1.835f, 34.0f}, {50, -1.835f, 34.0f}, {100, 1.0f, 34.8f}},
+       {0, 0, 0.432912f},
+       50.1055f,
+       0.06613f,
+       -1.86503f,
+       "Глубина конвекции (ГК)=    50.1\n"
+       "Показатель замерзания  на ГК=    0.07\n"
+       "Температура замерзания  на ГК=   -1.87"},
+      // Was "-1000.0", 0.00, 0.00: the last level needs no salinisation,
+      // the halocline above it does.
+      {"a halocline over warmer water over colder deep water",
+       {{0, -1.56f, 34.25f}, {60, -1.53f, 34.262f}, {100, -0.36f, 34.6f}, {300, 1.2f, 34.877f}, {1000, 0.64f, 34.882f}},
+       {0, 0, 0.204322f, 0.090497f, 0},
+       61.1328f,
+       0.87423f,
+       -1.87976f,
+       "Глубина конвекции (ГК)=    61.1\n"
+       "Показатель замерзания  на ГК=    0.87\n"
+       "Температура замерзания  на ГК=   -1.88"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int count = static_cast<int>(c.levels.size());
+    StationTable table(500);
+    fillLevels(table, c.levels);
+    seawater::SalinityFromDensity salinity;
+    const ConvectionSummary summary = computeWinterConvection(table, count, salinity);
+    for (int k = 1; k <= count; ++k) {
+      EXPECT_NEAR(table.at(ConvectionColumn::salinisation, k), c.salinisation[static_cast<std::size_t>(k - 1)], 1e-3)
+          << k;
+    }
+    // S* is known to a float density's last bit, which moves the depth by
+    // a few centimetres.
+    EXPECT_NEAR(summary.depth, c.depth, 0.05);
+    EXPECT_NEAR(summary.freezingIndex / 1e8, c.freezingIndex, 2e-3);
+    EXPECT_NEAR(summary.freezingTemperature, c.freezingTemperature, 1e-4);
+
+    std::string station = "1 75.00 10.00 " + std::to_string(count) + "\n";
+    for (const auto& level : c.levels) {
+      station += std::to_string(level[0]) + " " + std::to_string(level[1]) + " " + std::to_string(level[2]) + "\n";
+    }
+    const auto lines = convection(station);
+    ASSERT_EQ(lines.size(), c.levels.size() + 4);
+    EXPECT_EQ(lines[lines.size() - 3] + "\n" + lines[lines.size() - 2] + "\n" + lines.back(), c.summary);
+  }
+}
+
+// A float density holds S* to about 1.5e-4 psu, dozens of the salinity's
+// own last bits: surface water exactly at its freezing point must still be
+// held back at every salinity.
+TEST(WinterConvection, WaterAtItsFreezingPointNeverSinksAtAnySalinity) {
+  seawater::SalinityFromDensity salinity;
+  for (int i = 0; i <= 600; ++i) {
+    const float s = 30.0f + 0.01f * static_cast<float>(i);
+    const float freezing = seawater::freezingTemperature(s, 0.0f);
+    const std::array<float, 3> levels[] = {{0, freezing, s}, {50, freezing, s}, {100, 1.0f, s + 0.8f}};
+    StationTable table(500);
+    fillLevels(table, levels);
+    EXPECT_EQ(computeWinterConvection(table, 3, salinity).depth, 0.0f) << s;
   }
 }
 

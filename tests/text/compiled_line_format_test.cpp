@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "text/format_list.hpp"
@@ -26,9 +27,9 @@ std::string compiledLine(const FormatList& list, std::span<const double> values)
   return line;
 }
 
-std::string slowLine(const FormatList& list, std::span<const double> values) {
+std::string slowLine(const FormatList& list, std::span<const double> values, ZeroSign zeroSign = ZeroSign::kept) {
   const std::vector<FieldValue> fields(values.begin(), values.end());
-  return formatLine(list, fields);
+  return formatLine(list, fields, zeroSign);
 }
 
 TEST(CompiledLineFormat, TiesAndValuesNextToThemRoundAsTheExactPath) {
@@ -187,11 +188,12 @@ constexpr std::string_view kAwkwardLists[] = {
 
 class CompiledLineFormatOnList : public testing::TestWithParam<std::string_view> {};
 
-// 300,000 values per list, 2.4 million in all.
+// 300,000 values per list, 2.4 million in all, with either sign of zero.
 TEST_P(CompiledLineFormatOnList, LinesMatchTheExactPathOnAwkwardValues) {
   constexpr std::size_t kValues = 300'000;
   const auto list = FormatList::parse(GetParam());
-  const CompiledLineFormat compiled(list);
+  const std::array compiled = {std::pair(ZeroSign::kept, CompiledLineFormat(list)),
+                               std::pair(ZeroSign::dropped, CompiledLineFormat(list, ZeroSign::dropped))};
   const std::vector<FieldShape> shapes = fieldShapes(list);
   std::mt19937_64 random(20240611);
   std::vector<double> values(shapes.size());
@@ -199,12 +201,15 @@ TEST_P(CompiledLineFormatOnList, LinesMatchTheExactPathOnAwkwardValues) {
   int failures = 0;
   for (std::size_t n = 0; n < kValues && failures < 5; n += values.size()) {
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = awkwardValue(random, shapes[i]);
-    line.clear();
-    compiled.append(line, values);
-    const std::string expected = slowLine(list, values);
-    if (line != expected) {
-      ++failures;
-      ADD_FAILURE() << "fast  \"" << line << "\"\nexact \"" << expected << "\"\nfor " << described(values);
+    for (const auto& [zeroSign, format] : compiled) {
+      line.clear();
+      format.append(line, values);
+      const std::string expected = slowLine(list, values, zeroSign);
+      if (line != expected) {
+        ++failures;
+        ADD_FAILURE() << "fast  \"" << line << "\"\nexact \"" << expected << "\"\nfor " << described(values)
+                      << (zeroSign == ZeroSign::dropped ? " without the sign of zero" : "");
+      }
     }
   }
 }
@@ -220,6 +225,9 @@ TEST(CompiledLineFormat, AppendsWholeLinesAndRefusesWhatItCannotWrite) {
   compiled.append(lines, first);
   compiled.append(lines, second);
   EXPECT_EQ(lines, ">  12    -0.00 0.123E+05***  *******-0.500E+00");
+  lines.clear();
+  CompiledLineFormat(list, ZeroSign::dropped).append(lines, first);
+  EXPECT_EQ(lines, " 12     0.00 0.123E+05");
 
   const std::array tooFew = {1.0, 2.0};
   EXPECT_THROW(compiled.append(lines, tooFew), std::invalid_argument);

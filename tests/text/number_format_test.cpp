@@ -66,21 +66,56 @@ TEST(FormatF, RoundsTheBinaryValueAndDropsTheLeadingZeroOnlyWhenShort) {
   expectFields([](double v, int w, int d) { return formatF(v, w, d); }, "F", cases);
 }
 
+struct ScaledCase {
+  double value;
+  int width;
+  int decimals;
+  int scale;
+  std::string_view expected;
+};
+
+void expectScaledFields(std::span<const ScaledCase> cases, ZeroSign zeroSign) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatF(c.value, c.width, c.decimals, c.scale, zeroSign), c.expected)
+        << c.value << " in " << c.scale << "P F" << c.width << "." << c.decimals;
+  }
+}
+
 TEST(FormatF, ScaleFactorMultipliesByAPowerOfTen) {
-  struct Case {
-    double value;
-    int width;
-    int decimals;
-    int scale;
-    std::string_view expected;
-  };
-  const Case cases[] = {
+  const ScaledCase cases[] = {
       {1.2345e-6f, 7, 2, 8, " 123.45"}, {-3.2e-7f, 8, 1, 8, "   -32.0"}, {123456, 6, 1, -5, "   1.2"},
       {4.5e8, 8, 2, -8, "    4.50"},    {2e-5, 5, 1, 8, "*****"},        {1, 5, 1, 0, "  1.0"},
   };
+  expectScaledFields(cases, ZeroSign::kept);
+}
+
+// Tables read by other programs drop the sign of a value that rounds to
+// zero; what does not round to zero keeps it.
+TEST(FormatF, DroppedZeroSignOnlyWhereTheDigitsAreAllZero) {
+  const ScaledCase cases[] = {
+      {-0.001, 7, 2, 0, "   0.00"},  {-0.004, 4, 2, 0, "0.00"}, {-0.004, 3, 2, 0, ".00"},
+      {-0.4, 2, 0, 0, "0."},         {-0.6, 3, 0, 0, "-1."},    {-0.005, 7, 2, 0, "  -0.01"},
+      {-4e-11, 8, 2, 8, "    0.00"}, {-0.0, 5, 1, 0, "  0.0"},  {-1e-300, 30, 25, 0, "   0.0000000000000000000000000"},
+  };
+  expectScaledFields(cases, ZeroSign::dropped);
+}
+
+TEST(AppendShortest, DroppedZeroSignOnlyForZero) {
+  struct Case {
+    float value;
+    ZeroSign zeroSign;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {-0.0f, ZeroSign::kept, "-0"},
+      {-0.0f, ZeroSign::dropped, "0"},
+      {-1e-30f, ZeroSign::dropped, "-1e-30"},
+      {25.698f, ZeroSign::dropped, "25.698"},
+  };
   for (const auto& c : cases) {
-    EXPECT_EQ(formatF(c.value, c.width, c.decimals, c.scale), c.expected)
-        << c.value << " in " << c.scale << "P F" << c.width << "." << c.decimals;
+    std::string text = "x";
+    appendShortest(text, c.value, c.zeroSign);
+    EXPECT_EQ(text, "x" + std::string(c.expected)) << c.value;
   }
 }
 
