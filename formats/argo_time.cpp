@@ -68,7 +68,7 @@ std::optional<std::int64_t> secondsOfDateTime(std::string_view digits) {
   if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 || minute > 59 || second > 59) {
     return std::nullopt;
   }
-  return daysOf({year, month, day}) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+  return daysOf({year, month, day}) * kSecondsPerDay + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
 }
 
 std::string isoTimeAfter(std::int64_t reference, double days) {
