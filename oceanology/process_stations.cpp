@@ -262,7 +262,9 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   setup.mode = mode;
   setup.options.lapseRateFormula = seawater::lapseRateFormulaNumbered(settings.lapseRateFormula);
   setup.options.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(settings.soundSpeedFormula);
-  setup.maxLevels = settings.maxLevels;
+  // An Argo file's or a cast's table grows with its longest station; the
+  // station files keep the setting's limit.
+  if (!formats::givesItsOwnLevels(choices.format)) setup.maxLevels = settings.maxLevels;
   setup.lines = lines ? &*lines : nullptr;
   setup.gridInputName = std::string(second ? second->trimmed() : "");
   ScreenProgress progress(screen);

@@ -289,14 +289,31 @@ TEST_F(StationRunTest, AnArgoProfileLongerThanTheLevelsSettingFitsItsTable) {
   settings.maxLevels = 2;
   ASSERT_EQ(run({"core_r.nc", "screen.txt"}), RunStatus::finished);
   EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
-  batch::StationCommand command;
+  batch::StationCommand command;  // without --max-levels, which would cap the profile
   command.input = "core_r.nc";
   command.output = "batch.txt";
-  command.maxLevels = 2;
   command.quiet = true;
   std::ostringstream messages;
   ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
   EXPECT_EQ(readFile("batch.txt"), readFile("screen.txt"));
+}
+
+// A CTD cast at every decibar to 6000 dbar is longer than the levels
+// setting: its table grows with it, on the screen as on the command line,
+// while a station file keeps the setting's limit.
+TEST_F(StationRunTest, ACastOfSixThousandDecibarsFitsItsTable) {
+  std::ofstream("ctd.csv") << ctdCast(6000);
+  ASSERT_EQ(run({"ctd.csv", "screen.txt"}), RunStatus::finished);
+  EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
+  const std::string table = readFile("screen.txt");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6001 + 3);  // the notes, the station and its levels
+  EXPECT_NE(table.find("\n 6000.0 "), std::string::npos);
+  batch::StationCommand command;
+  command.input = "ctd.csv";
+  command.output = "batch.txt";
+  std::ostringstream messages;
+  ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
+  EXPECT_EQ(readFile("batch.txt"), table);
 }
 
 }  // namespace
