@@ -101,6 +101,11 @@ std::string BatchMessages::outputIsInput(const std::string& output) const {
                   : "The output " + quoted(output) + " is an input file; it would be destroyed.";
 }
 
+std::string BatchMessages::gridFileIsInput(const std::string& grid) const {
+  return russian_ ? "Файл сетки " + quoted(grid) + " совпадает с входным."
+                  : "The grid file " + quoted(grid) + " is an input file; the run would append to it as it reads it.";
+}
+
 std::string BatchMessages::outOfMemory() const {
   return russian_ ? "Не хватает оперативной памяти." : "Not enough memory for the station table.";
 }

@@ -35,6 +35,7 @@ class BatchMessages {
   std::string cannotOpen(const std::string& input, int error) const;
   std::string cannotCreate(const std::string& output, int error) const;
   std::string outputIsInput(const std::string& output) const;
+  std::string gridFileIsInput(const std::string& grid) const;
   std::string outOfMemory() const;
   std::string dataUnreadable(const std::string& input, int recordsRead) const;
   std::string tooManyValues(const std::string& input, int limit, bool pairs) const;

@@ -75,6 +75,13 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
     messages << say.outputIsInput(command.output) << '\n';
     return kUsageError;
   }
+  const std::string gridName = gridInputName(command.secondFile);
+  if (grids) {
+    if (const auto grid = formats::gridFileAmongInputs(command.mode, gridName, {command.input, command.secondFile})) {
+      messages << say.gridFileIsInput(text::toLocaleEncoding(*grid)) << '\n';
+      return kUsageError;
+    }
+  }
   formats::PeekedInput input(*source);
   formats::InputChoices choices;
   choices.format = formats::formatToRead(command.layout, command.format, input.head());
@@ -120,7 +127,7 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   setup.options.soundSpeedFormula = command.soundSpeedFormula;
   setup.maxLevels = command.maxLevels;
   setup.lines = lines.get();
-  setup.gridInputName = gridInputName(command.secondFile);
+  setup.gridInputName = gridName;
   std::unique_ptr<stations::StationTable> levels;
   stations::StationSession session;
   MessageProgress progress(say, messages, command.quiet,

@@ -6,6 +6,8 @@
 
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
+#include "text/locale_encoding.hpp"
+#include "text/same_file.hpp"
 
 namespace ondrava::formats {
 namespace {
@@ -21,6 +23,17 @@ InputFormat formatToRead(stations::StationLayout layout, std::optional<InputForm
 }
 
 bool givesItsOwnLevels(InputFormat format) { return !layoutOf(format).has_value(); }
+
+std::optional<std::string> gridFileAmongInputs(stations::RunMode mode, std::string_view gridInputName,
+                                               std::initializer_list<std::string> inputs) {
+  for (const std::string& grid : stations::gridFileNames(mode, gridInputName)) {
+    const std::string path = text::toLocaleEncoding(grid);
+    for (const std::string& input : inputs) {
+      if (text::isSameFile(path, input)) return grid;
+    }
+  }
+  return std::nullopt;
+}
 
 StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& setup,
                                   std::unique_ptr<stations::StationTable>& table, stations::StationSession& session,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,14 @@ InputFormat formatToRead(stations::StationLayout layout, std::optional<InputForm
 // Argo profiles and casts say themselves whether they give depths or
 // pressures.
 bool givesItsOwnLevels(InputFormat format);
+
+// The grid file of a paired-grid run of this mode that is one of its
+// inputs (paths in the locale's encoding), so that the run would append
+// to a file it reads; nothing when there is none. gridInputName: file
+// II's name in code page 866, which the grid names come from, as the
+// returned one is.
+std::optional<std::string> gridFileAmongInputs(stations::RunMode mode, std::string_view gridInputName,
+                                               std::initializer_list<std::string> inputs);
 
 // What a run does with its opened input.
 struct StationRunSetup {

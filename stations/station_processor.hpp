@@ -24,6 +24,13 @@ class GridFiles {
   virtual bool appendLine(std::string_view fileName, std::string_view line) = 0;
 };
 
+// The grid files a mode of the paired grids appends to: count of them from
+// the first number on (grid_writer.hpp names them).
+struct GridFileNumbers {
+  int first;
+  int count;
+};
+
 // What a run makes of each station.
 enum class RunMode { tableI = 2, tableII = 3, winterConvection = 4 };
 

@@ -34,8 +34,8 @@ struct GridColumn {
   std::string_view format;
 };
 
-// Grid files 1-7, in order.
-constexpr std::array<GridColumn, 7> kGrids = {{
+// The grid files, in order.
+constexpr std::array<GridColumn, kTableOneGridFiles.count> kGrids = {{
     {potentialTemperature, GridStep::multiply, 1.0f, "(f5.2)"},
     {potentialDensityAnomaly, GridStep::multiply, 1.0f, "(f5.2)"},
     {densityAnomaly, GridStep::multiply, 1.0f, "(f5.2)"},
@@ -87,7 +87,8 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
     for (std::size_t i = 0; i < kGrids.size(); ++i) {
       const GridColumn& grid = kGrids[i];
       if (!writeStandardLevelGrid(*outputs.grids, outputs.inputName, session.lines, table, header.levelCount,
-                                  grid.column, grid.step, grid.operand, grid.format, static_cast<int>(i) + 1)) {
+                                  grid.column, grid.step, grid.operand, grid.format,
+                                  kTableOneGridFiles.first + static_cast<int>(i))) {
         return ProcessResult::writeFailed;
       }
     }

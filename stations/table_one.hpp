@@ -30,6 +30,8 @@ extern const TableShape kTableOneShape;
 ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
                                    const TableOutputs& outputs);
 
+inline constexpr GridFileNumbers kTableOneGridFiles = {1, 7};
+
 // Table I as the processor of a run.
 using TableOneProcessor = OperationProcessor<processStationTableI>;
 

@@ -36,6 +36,8 @@ extern const TableShape kTableTwoShape;
 ProcessResult processStationTableII(const ProcessingOptions& options, const StationSession& session,
                                     StationTable& table, const TableOutputs& outputs);
 
+inline constexpr GridFileNumbers kTableTwoGridFiles = {20, 8};
+
 // Table II as the processor of a run.
 using TableTwoProcessor = OperationProcessor<processStationTableII>;
 

@@ -145,11 +145,12 @@ ProcessResult processWinterConvection(const ProcessingOptions& options, const St
   const ConvectionSummary summary = computeWinterConvection(table, profile.levelCount, salinityFromDensity);
   if (options.layout == StationLayout::pairedGrids) {
     const bool written =
-        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, 40, "(i5)", summary.depth) &&
-        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, 41, "(i5)",
+        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, kConvectionGridFiles.first, "(i5)",
+                              summary.depth) &&
+        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, kConvectionGridFiles.first + 1, "(i5)",
                               summary.freezingIndex / kHeatUnit) &&
-        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, 42, "(f5.2)",
-                              summary.freezingTemperature);
+        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, kConvectionGridFiles.first + 2,
+                              "(f5.2)", summary.freezingTemperature);
     return written ? ProcessResult::done : ProcessResult::writeFailed;
   }
   const bool written = writeStationTable(*outputs.table, session, table, profile.levelCount, kColumns) &&

@@ -49,6 +49,9 @@ ProcessResult processWinterConvection(const ProcessingOptions& options, const St
                                       StationTable& table, const TableOutputs& outputs,
                                       seawater::SalinityFromDensity& salinityFromDensity);
 
+// The depth, the freezing index and the freezing temperature, in order.
+inline constexpr GridFileNumbers kConvectionGridFiles = {40, 3};
+
 // The winter convection as the processor of a run.
 class WinterConvectionProcessor final : public StationProcessor {
  public:

@@ -265,6 +265,53 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   EXPECT_NE(table.find(",20,35,19.99"), std::string::npos) << table;  // ITS-90 as read
 }
 
+// A file of the paired grids that is one of the grid files the run appends
+// to (named after file II: "p0" NN, the letter after its first "r", "r")
+// was appended to as it was read, until the disk was full; now it is
+// refused before anything is written, by name or through a link.
+TEST_F(StationCommandTest, PairedGridsRefuseAGridFileAsAnInput) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder_);  // the grid files are written here
+  fs::copy_file(stationData("grid_i.txt"), "grid_i.txt");
+  fs::copy_file(stationData("grid_ii.txt"), "grid_ii.txt");
+  fs::copy_file("grid_i.txt", "p001ir");
+  fs::copy_file("grid_i.txt", "p042ir");
+  fs::create_hard_link("grid_ii.txt", "p027ir");
+  struct Case {
+    stations::RunMode mode;
+    std::string first;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {stations::RunMode::tableI, "p001ir", kUsageError,
+       "The grid file 'p001ir' is an input file; the run would append to it as it reads it.\n"},
+      {stations::RunMode::tableII, "grid_i.txt", kUsageError,
+       "The grid file 'p027ir' is an input file; the run would append to it as it reads it.\n"},
+      {stations::RunMode::winterConvection, "p042ir", kUsageError,
+       "The grid file 'p042ir' is an input file; the run would append to it as it reads it.\n"},
+  };
+  for (const Case& c : cases) {
+    StationCommand command = tableOf(c.first, "-");
+    command.mode = c.mode;
+    command.layout = stations::StationLayout::pairedGrids;
+    command.secondFile = "grid_ii.txt";
+    command.quiet = true;
+    EXPECT_EQ(run(command), c.status) << c.first;
+    EXPECT_EQ(messages.str(), c.message);
+  }
+  EXPECT_EQ(readFile("p001ir"), readFile("grid_i.txt"));
+  EXPECT_EQ(readFile("p027ir"), readFile(stationData("grid_ii.txt")));
+  EXPECT_FALSE(fs::exists("p020ir"));
+  StationCommand other = tableOf("p001ir", "-");  // not a grid file of table II
+  other.mode = stations::RunMode::tableII;
+  other.layout = stations::StationLayout::pairedGrids;
+  other.secondFile = "salt.txt";
+  fs::copy_file("grid_ii.txt", "salt.txt");
+  EXPECT_EQ(run(other), kProcessed) << messages.str();
+  fs::current_path(previous);
+}
+
 // A station may have as many levels as it has: a CTD cast at every decibar
 // to 6000 dbar (once "more levels than 500 (--max-levels)") and a free-form
 // station longer than the one before it; --max-levels, when given, refuses

@@ -248,6 +248,21 @@ TEST_F(StationRunTest, PairedGridsAskForBothFilesAndWriteGrids) {
             7);
 }
 
+// A file I that is one of the grid files named after file II was appended
+// to while it was read, until the disk was full: file II is asked again.
+TEST_F(StationRunTest, PairedGridsRefuseAGridFileAsAnInput) {
+  settings.stationFormat = 3;
+  fs::copy_file("grid_i.txt", "p001ir");  // grid file 1 of "grid_ii.txt"
+  fs::copy_file("grid_ii.txt", "salt.txt");
+  EXPECT_EQ(run({"p001ir", "grid_ii.txt", "salt.txt", "1"}), RunStatus::finished);
+  const std::string screenText = dump();
+  EXPECT_NE(screenText.find("Файл сетки p001ir совпадает с входным."), std::string::npos);
+  EXPECT_NE(screenText.find("Имя II входного файла: salt.txt"), std::string::npos);
+  EXPECT_NE(screenText.find("Файл обработан."), std::string::npos);
+  EXPECT_EQ(readFile("p001ir"), readFile("grid_i.txt"));
+  EXPECT_TRUE(fs::exists("p001sr"));
+}
+
 TEST_F(StationRunTest, AStationWithoutGradientsIsReportedAndTheRunGoesOn) {
   for (const RunMode each : {RunMode::tableII, RunMode::winterConvection}) {
     mode = each;

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <new>
 
 #include "stations/station.hpp"
 
@@ -31,6 +36,34 @@ TEST(StationTable, GrowsWithItsStationKeepingItsCells) {
   EXPECT_EQ(small.levelsHeld(), 8);
   small.storeLevel(50, 1.0f, 2.0f, 3.0f);
   EXPECT_EQ(small.levelsHeld(), 50);
+}
+
+// A table the memory cannot grow to throws bad_alloc and keeps what it
+// held: in a child whose address space is limited (not under the
+// sanitizers, whose shadow memory needs far more).
+TEST(StationTable, GrowingBeyondTheMemoryKeepsTheTable) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' shadow memory does not fit an address-space limit";
+#else
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+    ::setrlimit(RLIMIT_AS, &limit);
+    StationTable table(4, 100'000'000);  // 6 GB at the most
+    table.storeLevel(4, 1.0f, 2.0f, 3.0f);
+    bool thrown = false;
+    try {
+      table.storeLevel(100'000'000, 1.0f, 2.0f, 3.0f);
+    } catch (const std::bad_alloc&) {
+      thrown = true;
+    }
+    const bool kept = table.levelsHeld() == 4 && table.at(LevelColumn::salinity, 4) == 3.0f;
+    ::_exit(thrown && kept ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
 }
 
 }  // namespace
