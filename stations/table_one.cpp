@@ -68,10 +68,11 @@ void computeTableOneLevel(const ProcessingOptions& options, StationTable& table,
   table.at(heatCapacity, level) = seawater::heatCapacity(s, t, p);
 }
 
-ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
-                                   const TableOutputs& outputs) {
+Processed processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                               const TableOutputs& outputs) {
   const StationHeader& header = session.header;
   const bool grids = options.layout == StationLayout::pairedGrids;
+  int computed = 0;
   for (int k = 1; k <= header.levelCount; ++k) {
     if (grids) {
       bool unreadable = false;
@@ -82,6 +83,7 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
     }
     completePressureAndDepth(table, k, header.latitude, options.depthOrPressure);
     computeTableOneLevel(options, table, k);
+    ++computed;
   }
   if (grids) {
     for (std::size_t i = 0; i < kGrids.size(); ++i) {
@@ -92,11 +94,11 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
         return ProcessResult::writeFailed;
       }
     }
-    return ProcessResult::done;
+    return {ProcessResult::done, computed};
   }
   if (!writeStationTable(*outputs.table, session, table, header.levelCount, kColumns))
     return ProcessResult::writeFailed;
-  return ProcessResult::done;
+  return {ProcessResult::done, computed};
 }
 
 }  // namespace ondrava::stations

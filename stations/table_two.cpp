@@ -146,10 +146,10 @@ constinit const TableShape kTableTwoShape = {
     .columns = kColumns,
 };
 
-ProcessResult processStationTableII(const ProcessingOptions& options, const StationSession& session,
-                                    StationTable& table, const TableOutputs& outputs) {
+Processed processStationTableII(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                                const TableOutputs& outputs) {
   const Profile profile = prepareProfile(options, session, table);
-  if (!profile.ready) return profile.result;
+  if (!profile.ready) return {profile.result, 0, false};
   computeTableTwo(table, profile.levelCount, session.header.latitude);
   if (options.layout == StationLayout::pairedGrids) {
     for (std::size_t i = 0; i < kGrids.size(); ++i) {
@@ -160,12 +160,12 @@ ProcessResult processStationTableII(const ProcessingOptions& options, const Stat
         return ProcessResult::writeFailed;
       }
     }
-    return ProcessResult::done;
+    return {ProcessResult::done, profile.levelCount};
   }
   if (!writeStationTable(*outputs.table, session, table, profile.levelCount, kColumns)) {
     return ProcessResult::writeFailed;
   }
-  return ProcessResult::done;
+  return {ProcessResult::done, profile.levelCount};
 }
 
 }  // namespace ondrava::stations

@@ -312,6 +312,40 @@ TEST_F(StationCommandTest, PairedGridsRefuseAGridFileAsAnInput) {
   fs::current_path(previous);
 }
 
+// The stations and levels a paired-grid run reports are those its grid
+// files got: once twelve levels a station whatever its blank fields
+// ("2 stations, 24 levels" in every mode).
+TEST_F(StationCommandTest, PairedGridsReportTheLevelsWritten) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder_);
+  const std::string full = "  ST0001 1982 08    1000  950  900  850  800  750  700  650  600  500  400  300 \n";
+  const std::string oneLevel = "  ST0001 1982 08    3500                                                       \n";
+  write("one_level.txt", oneLevel);
+  struct Case {
+    stations::RunMode mode;
+    std::string second;
+    std::string message;
+  };
+  const Case cases[] = {
+      {stations::RunMode::tableI, stationData("grid_ii.txt"), "File processed: 2 stations, 23 levels.\n"},
+      {stations::RunMode::tableII, stationData("grid_ii.txt"), "File processed: 2 stations, 17 levels.\n"},
+      {stations::RunMode::winterConvection, stationData("grid_ii.txt"), "File processed: 2 stations, 17 levels.\n"},
+      {stations::RunMode::tableI, "one_level.txt", "File processed: 1 station, 1 level.\n"},
+      {stations::RunMode::tableII, "one_level.txt", "File processed: 0 stations, 0 levels.\n"},
+  };
+  for (const Case& c : cases) {
+    StationCommand command =
+        tableOf(c.second == "one_level.txt" ? write("full.txt", full) : stationData("grid_i.txt"), "-");
+    command.mode = c.mode;
+    command.layout = stations::StationLayout::pairedGrids;
+    command.secondFile = c.second;
+    EXPECT_EQ(run(command), kProcessed);
+    const std::string said = messages.str();
+    EXPECT_EQ(said.substr(said.rfind("File")), c.message) << static_cast<int>(c.mode) << " " << c.second;
+  }
+  fs::current_path(previous);
+}
+
 // A station may have as many levels as it has: a CTD cast at every decibar
 // to 6000 dbar (once "more levels than 500 (--max-levels)") and a free-form
 // station longer than the one before it; --max-levels, when given, refuses
