@@ -12,8 +12,10 @@
 namespace ondrava::formats {
 namespace {
 
-// The levels a new table starts with, where the file does not say more.
+// The levels a new table starts with, where the file does not say more:
+// more than the paired grids' standard levels, which their reader fills at once.
 constexpr int kFirstTableLevels = 500;
+static_assert(kFirstTableLevels >= static_cast<int>(stations::kStandardLevels12.size()));
 
 }  // namespace
 

@@ -83,11 +83,13 @@ class StationTable {
   float& at(Column column, int level) { return cells_[index(column, level)]; }
   float at(Column column, int level) const { return cells_[index(column, level)]; }
 
-  // Levels 1..count of a column.
+  // Levels 1..count (count <= levelsHeld) of a column.
   std::span<float> column(Column column, int count) {
+    assert(count <= held_);
     return {&cells_[index(column, 1)], static_cast<std::size_t>(count)};
   }
   std::span<const float> column(Column column, int count) const {
+    assert(count <= held_);
     return {&cells_[index(column, 1)], static_cast<std::size_t>(count)};
   }
 

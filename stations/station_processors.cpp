@@ -24,6 +24,7 @@ std::vector<std::string> gridFileNames(RunMode mode, std::string_view inputName)
                                   : mode == RunMode::winterConvection ? kConvectionGridFiles
                                                                       : kTableOneGridFiles;
   std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(numbers.count));
   for (int i = 0; i < numbers.count; ++i) names.push_back(gridFileName(inputName, numbers.first + i));
   return names;
 }
