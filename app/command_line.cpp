@@ -335,7 +335,6 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
   said.command.layout = stations::stationLayoutNumbered(defaults.stationFormat);
   said.command.lapseRateFormula = seawater::lapseRateFormulaNumbered(defaults.lapseRateFormula);
   said.command.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(defaults.soundSpeedFormula);
-  said.command.maxLevels = defaults.maxLevels;
   bool optionsEnded = false;
   while (!arguments.done()) {
     const std::string_view argument = arguments.take();
@@ -404,8 +403,8 @@ Command parseCommandLine(std::span<const std::string_view> arguments, const ui::
   return error("unknown command or option '" + std::string(first) + "'");
 }
 
-std::string usageText(const ui::Settings& defaults) {
-  std::string text = R"(Usage:
+std::string usageText() {
+  return R"(Usage:
   ondrava                  the interactive program (80 x 25 terminal)
   ondrava --help           this text
   ondrava --version        the version
@@ -456,7 +455,8 @@ Options of stations:
   --quiet, -q              no messages but errors
   --lapse-rate bryden|eos  adiabatic lapse rate for potential temperature
   --sound-speed chen-millero|wilson|eos
-  --max-levels N           most levels of one station (default @)
+  --max-levels N           refuse a station of more than N levels (default:
+                           none, the table grows with the longest station)
   -o, --output FILE        the table (default: standard output)
   INPUT                    the station file; - for standard input
   --                       ends the options
@@ -465,8 +465,6 @@ Messages go to standard error, in Russian when the locale's language is
 Russian. Exit status: 0 processed, 1 read failure, 2 usage error,
 3 write failure.
 )";
-  text.replace(text.find('@'), 1, std::to_string(defaults.maxLevels));
-  return text;
 }
 
 }  // namespace ondrava::app

@@ -28,10 +28,10 @@ using Command = std::variant<InteractiveCommand, HelpCommand, VersionCommand, Se
 // The arguments after the program's name, in the manner of Unix tools:
 // long options with "=" or a separate value, "-o FILE", "-" for standard
 // input or output, "--" ends the options. The settings give the defaults
-// of the formula choices, the layout and the level limit.
+// of the formula choices and the layout.
 Command parseCommandLine(std::span<const std::string_view> arguments, const ui::Settings& defaults);
 
 // What --help prints.
-std::string usageText(const ui::Settings& defaults);
+std::string usageText();
 
 }  // namespace ondrava::app

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   const app::Command command = app::parseCommandLine(arguments, app::kSettings);
   if (!std::holds_alternative<app::InteractiveCommand>(command)) {
     std::ios::sync_with_stdio(false);  // standard input may be a whole archive
-    return app::runCommand(command, app::kSettings);
+    return app::runCommand(command);
   }
   const std::string& journalPath = std::get<app::InteractiveCommand>(command).journal;
   std::optional<app::FileJournal> journal;

@@ -19,8 +19,8 @@ int printed(std::ostream& out) { return out ? batch::kProcessed : batch::kWriteF
 
 }  // namespace
 
-int runCommand(const Command& command, const ui::Settings& defaults) {
-  if (std::holds_alternative<HelpCommand>(command)) return printed(std::cout << usageText(defaults) << std::flush);
+int runCommand(const Command& command) {
+  if (std::holds_alternative<HelpCommand>(command)) return printed(std::cout << usageText() << std::flush);
   if (std::holds_alternative<VersionCommand>(command))
     return printed(std::cout << "ondrava " ONDRAVA_VERSION << std::endl);
   if (std::holds_alternative<SelfTestCommand>(command)) {

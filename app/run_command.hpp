@@ -6,6 +6,6 @@ namespace ondrava::app {
 
 // Runs a command of the command line other than the interactive program;
 // returns the exit status.
-int runCommand(const Command& command, const ui::Settings& defaults);
+int runCommand(const Command& command);
 
 }  // namespace ondrava::app

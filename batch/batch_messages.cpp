@@ -37,6 +37,25 @@ std::string BatchMessages::stationPassedOver(int number, stations::Lacking lacki
                   : "Station " + std::to_string(number) + " skipped: " + std::string(reason.english) + ".";
 }
 
+std::string BatchMessages::stationLineTooNarrow(const stations::StationHeader& header, bool number,
+                                                bool levelCount) const {
+  const std::string levels = std::to_string(header.levelCount);
+  const bool both = number && levelCount;
+  if (russian_) {
+    const std::string what = both ? "номер и число горизонтов " + levels + " не помещаются"
+                             : number ? "номер не помещается"
+                                      : "число горизонтов " + levels + " не помещается";
+    return "Предупреждение: станция " + std::to_string(header.number) + ": " + what +
+           " в строку станции таблицы (записано звездочками); --csv записывает целиком.";
+  }
+  const std::string what = both     ? "its number and its level count " + levels + " do not fit"
+                           : number ? "its number does not fit"
+                                    : "its level count " + levels + " does not fit";
+  return "Warning: station " + std::to_string(header.number) + ": " + what +
+         " the station line of the fixed-width table (written as stars); --csv writes " + (both ? "them" : "it") +
+         " whole.";
+}
+
 std::string BatchMessages::notOfItsFormat(const std::string& input, const std::string& problem, long line) const {
   const std::string at = line > 0 ? (russian_ ? ", строка " : " at line ") + std::to_string(line) : std::string();
   return (russian_ ? "Ошибка чтения " : "Read failure in ") + quoted(input) + at + ": " + problem + ".";
@@ -51,11 +70,12 @@ std::string BatchMessages::fileProcessed(int stations, long long levels) const {
 }
 
 std::string BatchMessages::readFailure(const std::string& input, const stations::ReadResult& read,
-                                       const stations::StationHeader& lastHeader, int maxLevels) const {
+                                       const stations::StationHeader& lastHeader, int maxLevels,
+                                       bool maxLevelsGiven) const {
   const stations::ReadProblemReason reason = stations::readProblemReason(read.problem, maxLevels);
   if (reason.of == stations::ReadProblemReason::Of::nothing) return (russian_ ? reason.russian : reason.english) + ".";
   std::string what = russian_ ? reason.russian : reason.english;
-  if (!russian_ && read.problem == stations::ReadProblem::tooManyLevels) what += " (--max-levels)";
+  if (!russian_ && maxLevelsGiven && read.problem == stations::ReadProblem::tooManyLevels) what += " (--max-levels)";
   const std::string station = std::to_string(lastHeader.number);
   const std::string place =
       russian_ ? (read.profile ? ", профиль " : ", строка ") : (read.profile ? " in profile " : " at line ");
@@ -82,6 +102,11 @@ std::string BatchMessages::outputIsInput(const std::string& output) const {
                   : "The output " + quoted(output) + " is an input file; it would be destroyed.";
 }
 
+std::string BatchMessages::gridFileIsInput(const std::string& grid) const {
+  return russian_ ? "Файл сетки " + quoted(grid) + " совпадает с входным."
+                  : "The grid file " + quoted(grid) + " is an input file; the run would append to it as it reads it.";
+}
+
 std::string BatchMessages::outOfMemory() const {
   return russian_ ? "Не хватает оперативной памяти." : "Not enough memory for the station table.";
 }
@@ -99,6 +124,11 @@ std::string BatchMessages::tooManyValues(const std::string& input, int limit, bo
     return "В " + quoted(input) + " больше " + count + (pairs ? " пар" : " значений") + "; расчет не выполнен.";
   }
   return quoted(input) + " holds more than " + count + (pairs ? " pairs" : " values") + "; nothing was computed.";
+}
+
+std::string BatchMessages::noValues(const std::string& input, bool pairs) const {
+  if (russian_) return "В " + quoted(input) + (pairs ? " нет пар" : " нет значений") + "; расчет не выполнен.";
+  return quoted(input) + (pairs ? " holds no pairs" : " holds no values") + "; nothing was computed.";
 }
 
 }  // namespace ondrava::batch

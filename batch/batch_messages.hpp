@@ -23,19 +23,23 @@ class BatchMessages {
   std::string stationProcessed(int number) const;
   std::string stationNotProcessable(int number) const;
   std::string stationPassedOver(int number, stations::Lacking lacking) const;
+  // A station whose number or level count the fixed-width table writes as stars.
+  std::string stationLineTooNarrow(const stations::StationHeader& header, bool number, bool levelCount) const;
   // An input that is not a file of its format (an Argo file without PRES,
   // a cast without a salinity column); the problem is in English.
   std::string notOfItsFormat(const std::string& input, const std::string& problem, long line) const;
   std::string fileProcessed(int stations, long long levels) const;
   std::string readFailure(const std::string& input, const stations::ReadResult& read,
-                          const stations::StationHeader& lastHeader, int maxLevels) const;
+                          const stations::StationHeader& lastHeader, int maxLevels, bool maxLevelsGiven) const;
   std::string writeFailure(const std::string& output, int error) const;
   std::string cannotOpen(const std::string& input, int error) const;
   std::string cannotCreate(const std::string& output, int error) const;
   std::string outputIsInput(const std::string& output) const;
+  std::string gridFileIsInput(const std::string& grid) const;
   std::string outOfMemory() const;
   std::string dataUnreadable(const std::string& input, int recordsRead) const;
   std::string tooManyValues(const std::string& input, int limit, bool pairs) const;
+  std::string noValues(const std::string& input, bool pairs) const;
 
  private:
   bool russian_;

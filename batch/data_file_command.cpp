@@ -31,6 +31,10 @@ int runDataFileCommand(const DataFileCommand& command, std::ostream& out, std::o
       messages << say.tooManyValues(command.input, mathematics::kMostValues, command.record == Record::pair) << '\n';
       return kReadFailure;
   }
+  if (columns.count() == 0) {
+    messages << say.noValues(command.input, command.record == Record::pair) << '\n';
+    return kReadFailure;
+  }
   std::vector<std::string> lines = {mathematics::countLine(columns.count())};
   const std::vector<std::string> results =
       command.record == Record::singleValue

@@ -25,10 +25,18 @@ using stations::StationLayout;
 
 class MessageProgress final : public stations::RunProgress {
  public:
-  MessageProgress(const BatchMessages& say, std::ostream& out, bool quiet) : say_(say), out_(out), quiet_(quiet) {}
+  // fixedTable: the shape of a fixed-width table written, whose station
+  // line may be too narrow for a station; null for CSV and the grids.
+  MessageProgress(const BatchMessages& say, std::ostream& out, bool quiet, const stations::TableShape* fixedTable)
+      : say_(say), out_(out), quiet_(quiet), fixedTable_(fixedTable) {}
   void stationRead(const stations::StationHeader&) override {}
   void stationProcessed(const stations::StationHeader& header) override {
     if (!quiet_) out_ << say_.stationProcessed(header.number) << '\n';
+    if (fixedTable_ == nullptr) return;
+    const stations::StationLineFit fit = stations::stationLineFit(*fixedTable_, header);
+    if (!fit.number || !fit.levelCount) {
+      out_ << say_.stationLineTooNarrow(header, !fit.number, !fit.levelCount) << '\n';
+    }
   }
   void stationNotProcessable(const stations::StationHeader& header) override {
     out_ << say_.stationNotProcessable(header.number) << '\n';
@@ -41,6 +49,7 @@ class MessageProgress final : public stations::RunProgress {
   const BatchMessages& say_;
   std::ostream& out_;
   bool quiet_;
+  const stations::TableShape* fixedTable_;
 };
 
 // The grid files are named after file II as the screen names it, in code page 866.
@@ -65,6 +74,13 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   if (overwritesAnInput(command)) {
     messages << say.outputIsInput(command.output) << '\n';
     return kUsageError;
+  }
+  const std::string gridName = gridInputName(command.secondFile);
+  if (grids) {
+    if (const auto grid = formats::gridFileAmongInputs(command.mode, gridName, {command.input, command.secondFile})) {
+      messages << say.gridFileIsInput(text::toLocaleEncoding(*grid)) << '\n';
+      return kUsageError;
+    }
   }
   formats::PeekedInput input(*source);
   formats::InputChoices choices;
@@ -111,10 +127,11 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   setup.options.soundSpeedFormula = command.soundSpeedFormula;
   setup.maxLevels = command.maxLevels;
   setup.lines = lines.get();
-  setup.gridInputName = gridInputName(command.secondFile);
+  setup.gridInputName = gridName;
   std::unique_ptr<stations::StationTable> levels;
   stations::StationSession session;
-  MessageProgress progress(say, messages, command.quiet);
+  MessageProgress progress(say, messages, command.quiet,
+                           grids || command.csv ? nullptr : &stations::tableShape(command.mode));
   const formats::StationRunOutcome run = formats::runStationInput(opened, setup, levels, session, progress);
   stations::RunResult result = run.result;
   if (table && !table->close() && result.end != stations::RunEnd::readFailure &&
@@ -135,7 +152,9 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
     case stations::RunEnd::readFailure:
       break;
   }
-  messages << say.readFailure(command.input, result.read, session.header, run.tableLevels) << '\n';
+  messages << say.readFailure(command.input, result.read, session.header, run.tableLevels,
+                              command.maxLevels.has_value())
+           << '\n';
   return kReadFailure;
 }
 

@@ -31,7 +31,7 @@ struct StationCommand {
   bool quiet = false;
   seawater::LapseRateFormula lapseRateFormula = seawater::LapseRateFormula::bryden;
   seawater::SoundSpeedFormula soundSpeedFormula = seawater::SoundSpeedFormula::chenMillero;
-  int maxLevels = 500;
+  std::optional<int> maxLevels;  // --max-levels: the most levels of a station; none: as many as it has
   Language language = Language::english;
 };
 

@@ -1,12 +1,23 @@
 #include "formats/station_run_setup.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
+#include "text/locale_encoding.hpp"
+#include "text/same_file.hpp"
 
 namespace ondrava::formats {
+namespace {
+
+// The levels a new table starts with, where the file does not say more:
+// more than the paired grids' standard levels, which their reader fills at once.
+constexpr int kFirstTableLevels = 500;
+static_assert(kFirstTableLevels >= static_cast<int>(stations::kStandardLevels12.size()));
+
+}  // namespace
 
 InputFormat formatToRead(stations::StationLayout layout, std::optional<InputFormat> chosen, std::string_view head) {
   if (layout == stations::StationLayout::pairedGrids) return InputFormat::layout3;
@@ -15,17 +26,30 @@ InputFormat formatToRead(stations::StationLayout layout, std::optional<InputForm
 
 bool givesItsOwnLevels(InputFormat format) { return !layoutOf(format).has_value(); }
 
+std::optional<std::string> gridFileAmongInputs(stations::RunMode mode, std::string_view gridInputName,
+                                               std::initializer_list<std::string> inputs) {
+  for (const std::string& grid : stations::gridFileNames(mode, gridInputName)) {
+    const std::string path = text::toLocaleEncoding(grid);
+    for (const std::string& input : inputs) {
+      if (text::isSameFile(path, input)) return grid;
+    }
+  }
+  return std::nullopt;
+}
+
 StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& setup,
                                   std::unique_ptr<stations::StationTable>& table, stations::StationSession& session,
                                   stations::RunProgress& progress) {
   StationRunOutcome outcome;
-  // An Argo file says how many levels a profile holds (often a thousand or
-  // more): its table takes them all.
-  outcome.tableLevels = std::max(setup.maxLevels, input.levelsPerStation);
-  if (!table || table->maxLevels() < outcome.tableLevels) {
-    table.reset();
+  outcome.tableLevels = setup.maxLevels.value_or(std::numeric_limits<int>::max());
+  if (table) {
+    table->allowLevels(outcome.tableLevels);
+  } else {
+    // An Argo file says how many levels a profile holds (often a thousand
+    // or more): its table starts with them all.
+    const int first = std::min(outcome.tableLevels, std::max(kFirstTableLevels, input.levelsPerStation));
     try {
-      table = std::make_unique<stations::StationTable>(outcome.tableLevels);
+      table = std::make_unique<stations::StationTable>(first, outcome.tableLevels);
     } catch (const std::bad_alloc&) {
       outcome.result.end = stations::RunEnd::outOfMemory;
       return outcome;
@@ -38,7 +62,13 @@ StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& se
   stations::GridFileAppender grids;
   const auto processor =
       stations::makeStationProcessor(setup.mode, options, {setup.lines, &grids, setup.gridInputName});
-  outcome.result = stations::runStations(*input.reader, *processor, session, *table, progress);
+  try {
+    outcome.result = stations::runStations(*input.reader, *processor, session, *table, progress);
+  } catch (const std::bad_alloc&) {
+    // A station longer than the memory, met while its table grew.
+    outcome.result = {};
+    outcome.result.end = stations::RunEnd::outOfMemory;
+  }
   return outcome;
 }
 

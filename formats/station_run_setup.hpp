@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,22 +22,31 @@ InputFormat formatToRead(stations::StationLayout layout, std::optional<InputForm
 // pressures.
 bool givesItsOwnLevels(InputFormat format);
 
+// The grid file of a paired-grid run of this mode that is one of its
+// inputs (paths in the locale's encoding), so that the run would append
+// to a file it reads; nothing when there is none. gridInputName: file
+// II's name in code page 866, which the grid names come from, as the
+// returned one is.
+std::optional<std::string> gridFileAmongInputs(stations::RunMode mode, std::string_view gridInputName,
+                                               std::initializer_list<std::string> inputs);
+
 // What a run does with its opened input.
 struct StationRunSetup {
   stations::RunMode mode = stations::RunMode::tableI;
   stations::ProcessingOptions options;    // the formulas; the layout and the levels come from the input
-  int maxLevels = 500;                    // the levels of a station, where the input does not say more
+  std::optional<int> maxLevels;           // the most levels of a station; none: as many as it has
   stations::TableLines* lines = nullptr;  // null for the paired grids, which write grid files
   std::string gridInputName;              // file II of the paired grids, code page 866
 };
 
 struct StationRunOutcome {
   stations::RunResult result;  // its end is outOfMemory when the table could not be had
-  int tableLevels = 0;         // the levels of a station the table held
+  int tableLevels = 0;         // the most levels of a station the table allowed
 };
 
-// Processes the opened input station by station into a table that holds
-// its longest station, reusing `table` when it is large enough.
+// Processes the opened input station by station into a table that grows
+// to its longest station (up to the most levels allowed), reusing `table`.
+// A table the memory cannot hold ends the run as out of memory.
 StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& setup,
                                   std::unique_ptr<stations::StationTable>& table, stations::StationSession& session,
                                   stations::RunProgress& progress);

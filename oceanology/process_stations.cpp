@@ -155,16 +155,26 @@ struct InputNames {
   std::optional<FileName> second;  // of paired grids
 };
 
-// The input file, or the two of paired grids; nothing after Esc.
-std::optional<InputNames> askInputFiles(ui::Screen& screen, StationLayout layout) {
+// The input file, or the two of paired grids; nothing after Esc. File II
+// is asked again while one of the grid files named after it is an input.
+std::optional<InputNames> askInputFiles(ui::Screen& screen, StationLayout layout, RunMode mode) {
   const bool paired = layout == StationLayout::pairedGrids;
   std::optional<FileName> input = paired ? ui::askInputFile(screen, "Имя I входного файла=►", "Имя I входного файла: ")
                                          : ui::askInputFile(screen, "Имя входного файла=►", "Имя входного файла: ");
   if (!input) return std::nullopt;
   if (!paired) return InputNames{*input, std::nullopt};
-  std::optional<FileName> second = ui::askInputFile(screen, "Имя II входного файла=►", "Имя II входного файла: ");
-  if (!second) return std::nullopt;
-  return InputNames{*input, *second};
+  for (;;) {
+    std::optional<FileName> second = ui::askInputFile(screen, "Имя II входного файла=►", "Имя II входного файла: ");
+    if (!second) return std::nullopt;
+    const std::optional<std::string> grid = formats::gridFileAmongInputs(
+        mode, second->trimmed(), {text::toLocaleEncoding(input->trimmed()), text::toLocaleEncoding(second->trimmed())});
+    if (!grid) return InputNames{*input, *second};
+    show(screen,
+         ResultLines()
+             .add(ResultLine().text("Файл сетки ").bytes(*grid).text(" совпадает с входным."))
+             .add(text::toCp866("Повторите ввод.")),
+         true, true);
+  }
 }
 
 // The answer to "Z или P", or how the run ends when there is none.
@@ -226,7 +236,7 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
     return RunStatus::finished;
   }
   const StationLayout layout = stationLayoutNumbered(settings.stationFormat);
-  const std::optional<InputNames> names = askInputFiles(screen, layout);
+  const std::optional<InputNames> names = askInputFiles(screen, layout, mode);
   if (!names) return escape(screen, true);
   const std::optional<FileName>& second = names->second;
   const std::string inputPath = text::toLocaleEncoding(names->input.trimmed());
@@ -263,7 +273,9 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   setup.mode = mode;
   setup.options.lapseRateFormula = seawater::lapseRateFormulaNumbered(settings.lapseRateFormula);
   setup.options.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(settings.soundSpeedFormula);
-  setup.maxLevels = settings.maxLevels;
+  // An Argo file's or a cast's table grows with its longest station; the
+  // station files keep the setting's limit.
+  if (!formats::givesItsOwnLevels(choices.format)) setup.maxLevels = settings.maxLevels;
   setup.lines = lines ? &*lines : nullptr;
   setup.gridInputName = std::string(second ? second->trimmed() : "");
   ScreenProgress progress(screen);

@@ -8,8 +8,8 @@
 namespace ondrava::stations {
 
 // What turns one station into its lines, given the run's choices and outputs.
-using StationOperation = ProcessResult (*)(const ProcessingOptions& options, const StationSession& session,
-                                           StationTable& table, const TableOutputs& outputs);
+using StationOperation = Processed (*)(const ProcessingOptions& options, const StationSession& session,
+                                       StationTable& table, const TableOutputs& outputs);
 
 // The processor of a run whose tables keep nothing from one station to the
 // next: the operation with the run's choices and outputs bound.
@@ -19,7 +19,7 @@ class OperationProcessor final : public StationProcessor {
   OperationProcessor(const ProcessingOptions& options, TableOutputs outputs)
       : options_(options), outputs_(std::move(outputs)) {}
 
-  ProcessResult process(const StationSession& session, StationTable& table) override {
+  Processed process(const StationSession& session, StationTable& table) override {
     return operation(options_, session, table, outputs_);
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -55,30 +56,48 @@ struct StationHeader {
   int levelCount = 0;
 };
 
-// The levels of one station: kColumnCount columns of maxLevels values.
+// The levels of one station: kColumnCount columns of the levels the table
+// holds. Storing a level beyond them grows the table, up to the most levels
+// a station may have, so that a file's largest station bounds its memory.
+// Growing moves the cells: no reference or span into the table outlives a
+// storeLevel.
 class StationTable {
  public:
-  // Throws std::bad_alloc when the memory is not there.
-  explicit StationTable(int maxLevels)
-      : maxLevels_(maxLevels), cells_(static_cast<std::size_t>(kColumnCount) * static_cast<std::size_t>(maxLevels)) {}
+  // A table of `levels` levels, the most a station may have. Throws
+  // std::bad_alloc when the memory is not there.
+  explicit StationTable(int levels) : StationTable(levels, levels) {}
+  // A table of `levels` levels that grows up to `mostLevels`.
+  StationTable(int levels, int mostLevels)
+      : held_(levels),
+        mostLevels_(mostLevels),
+        cells_(static_cast<std::size_t>(kColumnCount) * static_cast<std::size_t>(levels)) {}
 
-  int maxLevels() const { return maxLevels_; }
+  // The most levels a station may have; readers refuse a longer station.
+  int maxLevels() const { return mostLevels_; }
+  // Lets a station have up to this many levels, the table growing as they come.
+  void allowLevels(int mostLevels) { mostLevels_ = mostLevels; }
+  // The levels the table holds now.
+  int levelsHeld() const { return held_; }
 
-  // Level k (1..maxLevels) of a column.
+  // Level k (1..levelsHeld) of a column.
   float& at(Column column, int level) { return cells_[index(column, level)]; }
   float at(Column column, int level) const { return cells_[index(column, level)]; }
 
-  // Levels 1..count of a column.
+  // Levels 1..count (count <= levelsHeld) of a column.
   std::span<float> column(Column column, int count) {
+    assert(count <= held_);
     return {&cells_[index(column, 1)], static_cast<std::size_t>(count)};
   }
   std::span<const float> column(Column column, int count) const {
+    assert(count <= held_);
     return {&cells_[index(column, 1)], static_cast<std::size_t>(count)};
   }
 
   // Level k as a file gives it: its first value (depth or pressure), its
-  // temperature and its salinity.
+  // temperature and its salinity. Throws std::bad_alloc when the table
+  // must grow and cannot; it then holds what it held.
   void storeLevel(int level, float first, float temperature, float salinity) {
+    if (level > held_) grow(level);
     at(LevelColumn::depth, level) = first;
     storeTemperature(level, temperature);
     at(LevelColumn::salinity, level) = salinity;
@@ -94,11 +113,17 @@ class StationTable {
 
  private:
   std::size_t index(Column column, int level) const {
-    return static_cast<std::size_t>(column.index()) * static_cast<std::size_t>(maxLevels_) +
+    assert(level >= 1 && level <= held_);
+    return static_cast<std::size_t>(column.index()) * static_cast<std::size_t>(held_) +
            static_cast<std::size_t>(level - 1);
   }
 
-  int maxLevels_;
+  // Holds at least `level` levels, doubling, so that a long station costs
+  // few moves; the columns keep their cells.
+  void grow(int level);
+
+  int held_;
+  int mostLevels_;
   std::vector<float> cells_;
 };
 

@@ -24,6 +24,13 @@ class GridFiles {
   virtual bool appendLine(std::string_view fileName, std::string_view line) = 0;
 };
 
+// The grid files a mode of the paired grids appends to: count of them from
+// the first number on (grid_writer.hpp names them).
+struct GridFileNumbers {
+  int first;
+  int count;
+};
+
 // What a run makes of each station.
 enum class RunMode { tableI = 2, tableII = 3, winterConvection = 4 };
 
@@ -42,11 +49,25 @@ enum class ProcessResult {
   notProcessable,   // levels that do not go down, so no gradient exists; nothing written
 };
 
+// What a station came to, with what was written of it: the paired grids
+// leave out levels with a blank field, and a profile of fewer than two
+// leading levels writes nothing. It stands for its result where only that
+// counts.
+struct Processed {
+  Processed(ProcessResult result) : result(result) {}
+  Processed(ProcessResult result, int levels, bool written = true) : result(result), levels(levels), written(written) {}
+  operator ProcessResult() const { return result; }
+
+  ProcessResult result;
+  int levels = 0;       // the levels written
+  bool written = true;  // false when no line of the station was written
+};
+
 // Turns one station into its table (or its grid lines).
 class StationProcessor {
  public:
   virtual ~StationProcessor() = default;
-  virtual ProcessResult process(const StationSession& session, StationTable& table) = 0;
+  virtual Processed process(const StationSession& session, StationTable& table) = 0;
 };
 
 }  // namespace ondrava::stations

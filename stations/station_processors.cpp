@@ -1,5 +1,6 @@
 #include "stations/station_processors.hpp"
 
+#include "stations/grid_writer.hpp"
 #include "stations/table_one.hpp"
 #include "stations/table_two.hpp"
 #include "stations/winter_convection.hpp"
@@ -16,6 +17,16 @@ const TableShape& tableShape(RunMode mode) {
       break;
   }
   return kTableOneShape;
+}
+
+std::vector<std::string> gridFileNames(RunMode mode, std::string_view inputName) {
+  const GridFileNumbers numbers = mode == RunMode::tableII            ? kTableTwoGridFiles
+                                  : mode == RunMode::winterConvection ? kConvectionGridFiles
+                                                                      : kTableOneGridFiles;
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(numbers.count));
+  for (int i = 0; i < numbers.count; ++i) names.push_back(gridFileName(inputName, numbers.first + i));
+  return names;
 }
 
 std::unique_ptr<StationProcessor> makeStationProcessor(RunMode mode, const ProcessingOptions& options,

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "stations/station_processor.hpp"
 #include "stations/table_lines.hpp"
@@ -9,6 +12,10 @@ namespace ondrava::stations {
 
 // The lines of the table a mode writes.
 const TableShape& tableShape(RunMode mode);
+
+// The grid files a mode of the paired grids appends to, named after file
+// II (code page 866).
+std::vector<std::string> gridFileNames(RunMode mode, std::string_view inputName);
 
 // The processor of a mode, writing to these outputs.
 std::unique_ptr<StationProcessor> makeStationProcessor(RunMode mode, const ProcessingOptions& options,

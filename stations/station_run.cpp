@@ -22,7 +22,7 @@ RunResult runStations(StationReader& reader, StationProcessor& processor, Statio
         break;
       case ReadOutcome::station: {
         progress.stationRead(session.header);
-        const ProcessResult processed = processor.process(session, table);
+        const Processed processed = processor.process(session, table);
         if (processed == ProcessResult::notProcessable) {
           ++result.notProcessable;
           progress.stationNotProcessable(session.header);
@@ -33,8 +33,8 @@ RunResult runStations(StationReader& reader, StationProcessor& processor, Statio
           result.read = {ReadOutcome::failure, ReadProblem::unreadable, reader.lineNumber()};
           return result;
         }
-        ++result.stations;
-        result.levels += session.header.levelCount;
+        if (processed.written) ++result.stations;
+        result.levels += processed.levels;
         progress.stationProcessed(session.header);
         break;
       }

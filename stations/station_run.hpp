@@ -22,8 +22,8 @@ enum class RunEnd { finished, readFailure, writeFailure, outOfMemory };
 struct RunResult {
   RunEnd end = RunEnd::finished;
   ReadResult read;         // the failing read, for a read failure
-  int stations = 0;        // stations processed
-  long long levels = 0;    // the levels of the stations processed
+  int stations = 0;        // stations processed and written
+  long long levels = 0;    // the levels written of them
   int notProcessable = 0;  // stations read whose levels allow no table
   int passedOver = 0;      // profiles without a usable position or level
 };

@@ -166,6 +166,16 @@ bool writeStationTable(TableLines& lines, const StationSession& session, const S
   return true;
 }
 
+StationLineFit stationLineFit(const TableShape& shape, const StationHeader& header) {
+  std::vector<int> widths;
+  for (const text::EditDescriptor& field : shape.stationLine.descriptors()) {
+    if (field.edit == text::Edit::integer) widths.push_back(field.width);
+  }
+  const auto fits = [](int value, int width) { return text::formatI(value, width).find('*') == std::string::npos; };
+  if (widths.empty()) return {};
+  return {fits(header.number, widths.front()), fits(header.levelCount, widths.back())};
+}
+
 double decimalDegrees(double degreesMinutes) {
   const double degrees = std::trunc(degreesMinutes);
   return degrees + (degreesMinutes - degrees) * 100.0 / 60.0;

@@ -178,6 +178,15 @@ class CsvLines final : public TableLines {
 bool writeStationTable(TableLines& lines, const StationSession& session, const StationTable& table, int levelCount,
                        std::span<const TableColumn> columns);
 
+// Whether a station's number and level count fit the integer fields of a
+// fixed-width station line (its first and its last I field); one that does
+// not is written as stars.
+struct StationLineFit {
+  bool number = true;
+  bool levelCount = true;
+};
+StationLineFit stationLineFit(const TableShape& shape, const StationHeader& header);
+
 // Degrees.minutes (60.30 is 60°30') as decimal degrees (60.5).
 double decimalDegrees(double degreesMinutes);
 

@@ -34,8 +34,8 @@ struct GridColumn {
   std::string_view format;
 };
 
-// Grid files 1-7, in order.
-constexpr std::array<GridColumn, 7> kGrids = {{
+// The grid files, in order.
+constexpr std::array<GridColumn, kTableOneGridFiles.count> kGrids = {{
     {potentialTemperature, GridStep::multiply, 1.0f, "(f5.2)"},
     {potentialDensityAnomaly, GridStep::multiply, 1.0f, "(f5.2)"},
     {densityAnomaly, GridStep::multiply, 1.0f, "(f5.2)"},
@@ -68,10 +68,11 @@ void computeTableOneLevel(const ProcessingOptions& options, StationTable& table,
   table.at(heatCapacity, level) = seawater::heatCapacity(s, t, p);
 }
 
-ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
-                                   const TableOutputs& outputs) {
+Processed processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                               const TableOutputs& outputs) {
   const StationHeader& header = session.header;
   const bool grids = options.layout == StationLayout::pairedGrids;
+  int computed = 0;
   for (int k = 1; k <= header.levelCount; ++k) {
     if (grids) {
       bool unreadable = false;
@@ -82,20 +83,22 @@ ProcessResult processStationTableI(const ProcessingOptions& options, const Stati
     }
     completePressureAndDepth(table, k, header.latitude, options.depthOrPressure);
     computeTableOneLevel(options, table, k);
+    ++computed;
   }
   if (grids) {
     for (std::size_t i = 0; i < kGrids.size(); ++i) {
       const GridColumn& grid = kGrids[i];
       if (!writeStandardLevelGrid(*outputs.grids, outputs.inputName, session.lines, table, header.levelCount,
-                                  grid.column, grid.step, grid.operand, grid.format, static_cast<int>(i) + 1)) {
+                                  grid.column, grid.step, grid.operand, grid.format,
+                                  kTableOneGridFiles.first + static_cast<int>(i))) {
         return ProcessResult::writeFailed;
       }
     }
-    return ProcessResult::done;
+    return {ProcessResult::done, computed};
   }
   if (!writeStationTable(*outputs.table, session, table, header.levelCount, kColumns))
     return ProcessResult::writeFailed;
-  return ProcessResult::done;
+  return {ProcessResult::done, computed};
 }
 
 }  // namespace ondrava::stations

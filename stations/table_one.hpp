@@ -27,8 +27,10 @@ extern const TableShape kTableOneShape;
 // potential temperature, potential and in-situ density anomalies,
 // conventional specific volume, specific volume anomaly, sound speed and
 // heat capacity. The paired grids get seven grid files instead of a table.
-ProcessResult processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
-                                   const TableOutputs& outputs);
+Processed processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                               const TableOutputs& outputs);
+
+inline constexpr GridFileNumbers kTableOneGridFiles = {1, 7};
 
 // Table I as the processor of a run.
 using TableOneProcessor = OperationProcessor<processStationTableI>;

@@ -26,8 +26,8 @@ struct GridColumn {
   std::string_view format;
 };
 
-// Grid files 20-27, in order.
-constexpr std::array<GridColumn, 8> kGrids = {{
+// The grid files, in order.
+constexpr std::array<GridColumn, kTableTwoGridFiles.count> kGrids = {{
     {stability, 100000000.0f, "(i5)"},
     {thermalStability, 100000000.0f, "(i5)"},
     {salineStability, 100000000.0f, "(i5)"},
@@ -37,7 +37,6 @@ constexpr std::array<GridColumn, 8> kGrids = {{
     {dynamicDepthAnomaly, 1.0f, "(f5.2)"},
     {potentialEnergyAnomaly, 0.00001f, "(f5.1)"},
 }};
-constexpr int kFirstGridFile = 20;
 
 float volumeAnomaly(const StationTable& table, int k) {
   return seawater::specificVolumes(table.at(LevelColumn::salinity, k), table.at(LevelColumn::temperature, k),
@@ -147,26 +146,26 @@ constinit const TableShape kTableTwoShape = {
     .columns = kColumns,
 };
 
-ProcessResult processStationTableII(const ProcessingOptions& options, const StationSession& session,
-                                    StationTable& table, const TableOutputs& outputs) {
+Processed processStationTableII(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                                const TableOutputs& outputs) {
   const Profile profile = prepareProfile(options, session, table);
-  if (!profile.ready) return profile.result;
+  if (!profile.ready) return {profile.result, 0, false};
   computeTableTwo(table, profile.levelCount, session.header.latitude);
   if (options.layout == StationLayout::pairedGrids) {
     for (std::size_t i = 0; i < kGrids.size(); ++i) {
       const GridColumn& grid = kGrids[i];
       if (!writeStandardLevelGrid(*outputs.grids, outputs.inputName, session.lines, table, profile.levelCount,
                                   grid.column, GridStep::multiply, grid.factor, grid.format,
-                                  kFirstGridFile + static_cast<int>(i))) {
+                                  kTableTwoGridFiles.first + static_cast<int>(i))) {
         return ProcessResult::writeFailed;
       }
     }
-    return ProcessResult::done;
+    return {ProcessResult::done, profile.levelCount};
   }
   if (!writeStationTable(*outputs.table, session, table, profile.levelCount, kColumns)) {
     return ProcessResult::writeFailed;
   }
-  return ProcessResult::done;
+  return {ProcessResult::done, profile.levelCount};
 }
 
 }  // namespace ondrava::stations

@@ -33,8 +33,10 @@ extern const TableShape kTableTwoShape;
 // number, the Brunt-Väisälä frequency, the potential vorticity, and the
 // dynamic depth and potential energy anomalies integrated from the surface.
 // The paired grids get eight grid files instead of a table.
-ProcessResult processStationTableII(const ProcessingOptions& options, const StationSession& session,
-                                    StationTable& table, const TableOutputs& outputs);
+Processed processStationTableII(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                                const TableOutputs& outputs);
+
+inline constexpr GridFileNumbers kTableTwoGridFiles = {20, 8};
 
 // Table II as the processor of a run.
 using TableTwoProcessor = OperationProcessor<processStationTableII>;

@@ -177,24 +177,24 @@ ConvectionSummary computeWinterConvection(StationTable& table, int levelCount,
   return summary;
 }
 
-ProcessResult processWinterConvection(const ProcessingOptions& options, const StationSession& session,
-                                      StationTable& table, const TableOutputs& outputs,
-                                      seawater::SalinityFromDensity& salinityFromDensity) {
+Processed processWinterConvection(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                                  const TableOutputs& outputs, seawater::SalinityFromDensity& salinityFromDensity) {
   const Profile profile = prepareProfile(options, session, table);
-  if (!profile.ready) return profile.result;
+  if (!profile.ready) return {profile.result, 0, false};
   const ConvectionSummary summary = computeWinterConvection(table, profile.levelCount, salinityFromDensity);
   if (options.layout == StationLayout::pairedGrids) {
     const bool written =
-        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, 40, "(i5)", summary.depth) &&
-        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, 41, "(i5)",
+        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, kConvectionGridFiles.first, "(i5)",
+                              summary.depth) &&
+        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, kConvectionGridFiles.first + 1, "(i5)",
                               summary.freezingIndex / kHeatUnit) &&
-        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, 42, "(f5.2)",
-                              summary.freezingTemperature);
-    return written ? ProcessResult::done : ProcessResult::writeFailed;
+        writeStationGridValue(*outputs.grids, outputs.inputName, session.lines, kConvectionGridFiles.first + 2,
+                              "(f5.2)", summary.freezingTemperature);
+    return {written ? ProcessResult::done : ProcessResult::writeFailed, profile.levelCount};
   }
   const bool written = writeStationTable(*outputs.table, session, table, profile.levelCount, kColumns) &&
                        writeSummary(*outputs.table, summary);
-  return written ? ProcessResult::done : ProcessResult::writeFailed;
+  return {written ? ProcessResult::done : ProcessResult::writeFailed, profile.levelCount};
 }
 
 }  // namespace ondrava::stations

@@ -50,9 +50,11 @@ extern const TableShape kWinterConvectionShape;
 // columns of every row instead. The paired grids get three grid files
 // instead of a table. The salinity inversion carries its start from level
 // to level.
-ProcessResult processWinterConvection(const ProcessingOptions& options, const StationSession& session,
-                                      StationTable& table, const TableOutputs& outputs,
-                                      seawater::SalinityFromDensity& salinityFromDensity);
+Processed processWinterConvection(const ProcessingOptions& options, const StationSession& session, StationTable& table,
+                                  const TableOutputs& outputs, seawater::SalinityFromDensity& salinityFromDensity);
+
+// The depth, the freezing index and the freezing temperature, in order.
+inline constexpr GridFileNumbers kConvectionGridFiles = {40, 3};
 
 // The winter convection as the processor of a run.
 class WinterConvectionProcessor final : public StationProcessor {
@@ -60,7 +62,7 @@ class WinterConvectionProcessor final : public StationProcessor {
   WinterConvectionProcessor(const ProcessingOptions& options, TableOutputs outputs)
       : options_(options), outputs_(std::move(outputs)) {}
 
-  ProcessResult process(const StationSession& session, StationTable& table) override {
+  Processed process(const StationSession& session, StationTable& table) override {
     return processWinterConvection(options_, session, table, outputs_, salinityFromDensity_);
   }
 

@@ -48,7 +48,7 @@ TEST(CommandLine, StationCommands) {
   EXPECT_EQ(plain.layout, static_cast<StationLayout>(kSettings.stationFormat));
   EXPECT_EQ(plain.lapseRateFormula, seawater::lapseRateFormulaNumbered(kSettings.lapseRateFormula));
   EXPECT_EQ(plain.soundSpeedFormula, seawater::soundSpeedFormulaNumbered(kSettings.soundSpeedFormula));
-  EXPECT_EQ(plain.maxLevels, kSettings.maxLevels);
+  EXPECT_FALSE(plain.maxLevels.has_value());  // once the setting's 500: the table now grows with the station
   EXPECT_FALSE(plain.csv || plain.quiet);
 
   const auto full = stations({"stations", "--pressures", "-o", "out.csv", "convection", "--csv", "-q",
@@ -144,14 +144,16 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
 }
 
 TEST(CommandLine, HelpNamesEveryOption) {
-  const std::string help = usageText(kSettings);
+  const std::string help = usageText();
   for (const char* option :
        {"--depths",      "--pressures",  "--layout",  "--file2",   "--csv",       "--quiet",   "--lapse-rate",
         "--sound-speed", "--max-levels", "--output",  "--version", "--self-test", "--journal", "Exit status",
         "--format",      "--raw",        "--columns", "--lat",     "--lon",       "--its90",   "--ipts68"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
-  EXPECT_NE(help.find("(default " + std::to_string(kSettings.maxLevels) + ")"), std::string::npos);
+  EXPECT_NE(help.find("--max-levels N           refuse a station of more than N levels (default:\n"
+                      "                           none, the table grows with the longest station)"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ TEST(DataFileCommand, LinesStatusesAndMessages) {
            "' after 2 records: a value that does not read as a number.\n"},
       {mathematics::Record::singleValue, write("many.txt", many), kReadFailure, "",
        "'" + (folder / "many.txt").string() + "' holds more than 1500 values; nothing was computed.\n"},
+      // Once the stars of a table of nothing, with status 0.
+      {mathematics::Record::singleValue, write("empty.txt", ""), kReadFailure, "",
+       "'" + (folder / "empty.txt").string() + "' holds no values; nothing was computed.\n"},
+      {mathematics::Record::pair, write("blank.txt", " \n\n"), kReadFailure, "",
+       "'" + (folder / "blank.txt").string() + "' holds no pairs; nothing was computed.\n"},
       {mathematics::Record::singleValue, folder.string(), kReadFailure, "",
        "Cannot open '" + folder.string() + "': Is a directory.\n"},
   };

@@ -18,6 +18,7 @@ namespace ondrava::batch {
 namespace {
 
 namespace fs = std::filesystem;
+using stations::ctdCast;
 using stations::readFile;
 using stations::stationData;
 
@@ -331,14 +332,18 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   placeless.input = write("placeless.csv", "PRES,TEMP,PSAL\n5,18.5,35.6\n");
   StationCommand halfCastTable = argoTable;
   halfCastTable.input = halfCast;
-  StationCommand argoSmallTable = argoTable;  // a profile longer than --max-levels still fits: the file says how long
-  argoSmallTable.input = write("core_r.nc", formats::argoFile("core_r"));
+  StationCommand argoLong = argoTable;
+  argoLong.input = write("core_r.nc", formats::argoFile("core_r"));
+  // Once processed, the file's N_LEVELS overriding it: --max-levels now caps every station.
+  StationCommand argoSmallTable = argoLong;
   argoSmallTable.maxLevels = 2;
   const Case cases[] = {
       {argoTable, kProcessed,
        "Station 40 skipped: no usable level.\nStation 41 processed.\nFile processed: 1 station, 2 levels.\n"},
       {argoDepths, kUsageError, "Argo profiles give pressures, not depths\n"},
-      {argoSmallTable, kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
+      {argoLong, kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
+      {argoSmallTable, kReadFailure,
+       "Read failure in '" + argoLong.input + "' in profile 1 (station 12): more levels than 2 (--max-levels).\n"},
       {castTable, kReadFailure,
        "Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
       {placeless, kReadFailure,
@@ -430,6 +435,169 @@ TEST_F(StationCommandTest, CastsWithMissingValuesAndDecimalCommas) {
       << table;
   EXPECT_NE(table.find("\n    1.0    1.0 12.983 35.200 "), std::string::npos) << table;
   EXPECT_NE(table.find("\n   50.0   49.5 12.250 35.210 "), std::string::npos) << table;
+}
+
+// A file of the paired grids that is one of the grid files the run appends
+// to (named after file II: "p0" NN, the letter after its first "r", "r")
+// was appended to as it was read, until the disk was full; now it is
+// refused before anything is written, by name or through a link.
+TEST_F(StationCommandTest, PairedGridsRefuseAGridFileAsAnInput) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder_);  // the grid files are written here
+  fs::copy_file(stationData("grid_i.txt"), "grid_i.txt");
+  fs::copy_file(stationData("grid_ii.txt"), "grid_ii.txt");
+  fs::copy_file("grid_i.txt", "p001ir");
+  fs::copy_file("grid_i.txt", "p042ir");
+  fs::create_hard_link("grid_ii.txt", "p027ir");
+  struct Case {
+    stations::RunMode mode;
+    std::string first;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {stations::RunMode::tableI, "p001ir", kUsageError,
+       "The grid file 'p001ir' is an input file; the run would append to it as it reads it.\n"},
+      {stations::RunMode::tableII, "grid_i.txt", kUsageError,
+       "The grid file 'p027ir' is an input file; the run would append to it as it reads it.\n"},
+      {stations::RunMode::winterConvection, "p042ir", kUsageError,
+       "The grid file 'p042ir' is an input file; the run would append to it as it reads it.\n"},
+  };
+  for (const Case& c : cases) {
+    StationCommand command = tableOf(c.first, "-");
+    command.mode = c.mode;
+    command.layout = stations::StationLayout::pairedGrids;
+    command.secondFile = "grid_ii.txt";
+    command.quiet = true;
+    EXPECT_EQ(run(command), c.status) << c.first;
+    EXPECT_EQ(messages.str(), c.message);
+  }
+  EXPECT_EQ(readFile("p001ir"), readFile("grid_i.txt"));
+  EXPECT_EQ(readFile("p027ir"), readFile(stationData("grid_ii.txt")));
+  EXPECT_FALSE(fs::exists("p020ir"));
+  StationCommand other = tableOf("p001ir", "-");  // not a grid file of table II
+  other.mode = stations::RunMode::tableII;
+  other.layout = stations::StationLayout::pairedGrids;
+  other.secondFile = "salt.txt";
+  fs::copy_file("grid_ii.txt", "salt.txt");
+  EXPECT_EQ(run(other), kProcessed) << messages.str();
+  fs::current_path(previous);
+}
+
+// The stations and levels a paired-grid run reports are those its grid
+// files got: once twelve levels a station whatever its blank fields
+// ("2 stations, 24 levels" in every mode).
+TEST_F(StationCommandTest, PairedGridsReportTheLevelsWritten) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder_);
+  const std::string full = "  ST0001 1982 08    1000  950  900  850  800  750  700  650  600  500  400  300 \n";
+  const std::string oneLevel = "  ST0001 1982 08    3500                                                       \n";
+  write("one_level.txt", oneLevel);
+  struct Case {
+    stations::RunMode mode;
+    std::string second;
+    std::string message;
+  };
+  const Case cases[] = {
+      {stations::RunMode::tableI, stationData("grid_ii.txt"), "File processed: 2 stations, 23 levels.\n"},
+      {stations::RunMode::tableII, stationData("grid_ii.txt"), "File processed: 2 stations, 17 levels.\n"},
+      {stations::RunMode::winterConvection, stationData("grid_ii.txt"), "File processed: 2 stations, 17 levels.\n"},
+      {stations::RunMode::tableI, "one_level.txt", "File processed: 1 station, 1 level.\n"},
+      {stations::RunMode::tableII, "one_level.txt", "File processed: 0 stations, 0 levels.\n"},
+  };
+  for (const Case& c : cases) {
+    StationCommand command =
+        tableOf(c.second == "one_level.txt" ? write("full.txt", full) : stationData("grid_i.txt"), "-");
+    command.mode = c.mode;
+    command.layout = stations::StationLayout::pairedGrids;
+    command.secondFile = c.second;
+    EXPECT_EQ(run(command), kProcessed);
+    const std::string said = messages.str();
+    EXPECT_EQ(said.substr(said.rfind("File")), c.message) << static_cast<int>(c.mode) << " " << c.second;
+  }
+  fs::current_path(previous);
+}
+
+// A station may have as many levels as it has: a CTD cast at every decibar
+// to 6000 dbar (once "more levels than 500 (--max-levels)") and a free-form
+// station longer than the one before it; --max-levels, when given, refuses
+// a longer one.
+TEST_F(StationCommandTest, TheTableGrowsWithTheStation) {
+  const std::string cast = write("ctd.csv", ctdCast(6000));
+  std::string freeForm = "1 10.0 20.0 2\n0 10 35\n10 9 35\n2 10.0 20.0 1200\n";
+  for (int p = 0; p < 1200; ++p) freeForm += std::to_string(p) + " 10 35\n";
+  const std::string longer = write("longer.txt", freeForm);
+  struct Case {
+    std::string input;
+    std::optional<int> maxLevels;
+    int status;
+    std::string message;
+  };
+  const std::string narrow =
+      " does not fit the station line of the fixed-width table (written as stars); --csv writes it "
+      "whole.\n";
+  const Case cases[] = {
+      {cast, std::nullopt, kProcessed,
+       "Station 1 processed.\nWarning: station 1: its level count 6001" + narrow +
+           "File processed: 1 station, 6001 levels.\n"},
+      {cast, 6000, kReadFailure,
+       "Read failure in '" + cast + "' at line 6002 (station 1): more levels than 6000 (--max-levels).\n"},
+      {longer, 1199, kReadFailure,
+       "Station 1 processed.\nRead failure in '" + longer +
+           "' at line 4 (station 2): more levels than 1199 (--max-levels).\n"},
+      {longer, std::nullopt, kProcessed,
+       "Station 1 processed.\nStation 2 processed.\nWarning: station 2: its level count 1200" + narrow +
+           "File processed: 2 stations, 1202 levels.\n"},
+  };
+  for (const Case& c : cases) {
+    StationCommand command = tableOf(c.input, path("t.txt"));
+    if (c.input == cast) command.depthOrPressure.reset();
+    command.maxLevels = c.maxLevels;
+    EXPECT_EQ(run(command), c.status) << c.input;
+    EXPECT_EQ(messages.str(), c.message);
+  }
+  const std::string table = readFile(path("t.txt"));
+  EXPECT_NE(table.find("\n  2  10.00   20.00***\n"), std::string::npos);  // the table keeps its format
+  const std::size_t lastLine = table.rfind('\n', table.size() - 2) + 1;
+  EXPECT_EQ(table.substr(lastLine + 7, 7), " 1199.0");  // the depth of the deepest level
+}
+
+// A number or a level count wider than the station line's I3 is written as
+// stars, as before, and now said on standard error with the way out.
+TEST_F(StationCommandTest, AStationLineTooNarrowIsAWarning) {
+  std::string thousand = "5 10.0 20.0 1000\n";
+  for (int p = 0; p < 1000; ++p) thousand += std::to_string(p) + " 10 35\n";
+  struct Case {
+    std::string station;
+    std::string warning;  // empty: none
+  };
+  const Case cases[] = {
+      {"999 10.0 20.0 1\n0 10 35\n", ""},
+      {"-99 10.0 20.0 1\n0 10 35\n", ""},
+      {"1000 10.0 20.0 1\n0 10 35\n", "Warning: station 1000: its number does not fit"},
+      {"-100 10.0 20.0 1\n0 10 35\n", "Warning: station -100: its number does not fit"},
+      {thousand, "Warning: station 5: its level count 1000 does not fit"},
+      {"1000" + thousand.substr(1), "Warning: station 1000: its number and its level count 1000 do not fit"},
+  };
+  for (const Case& c : cases) {
+    StationCommand command = tableOf(write("s.txt", c.station), path("t.txt"));
+    command.quiet = true;
+    EXPECT_EQ(run(command), kProcessed) << c.station.substr(0, 20);
+    EXPECT_EQ(messages.str().substr(0, c.warning.size()), c.warning) << c.station.substr(0, 20);
+    if (c.warning.empty()) {
+      EXPECT_EQ(messages.str(), "");
+    }
+    command.csv = true;  // CSV writes the number whole: nothing to say
+    EXPECT_EQ(run(command), kProcessed);
+    EXPECT_EQ(messages.str(), "");
+  }
+  StationCommand command = tableOf(write("s.txt", "1000 10.0 20.0 1\n0 10 35\n"), path("t.txt"));
+  command.language = Language::russian;
+  EXPECT_EQ(run(command), kProcessed);
+  EXPECT_EQ(messages.str(),
+            "Станция 1000 обработана.\nПредупреждение: станция 1000: номер не помещается в строку станции таблицы "
+            "(записано звездочками); --csv записывает целиком.\nФайл обработан, станций: 1, горизонтов: 1.\n");
+  EXPECT_TRUE(readFile(path("t.txt")).starts_with("***  10.00   20.00  1\n"));
 }
 
 }  // namespace

@@ -257,6 +257,21 @@ TEST_F(StationRunTest, PairedGridsAskForBothFilesAndWriteGrids) {
             7);
 }
 
+// A file I that is one of the grid files named after file II was appended
+// to while it was read, until the disk was full: file II is asked again.
+TEST_F(StationRunTest, PairedGridsRefuseAGridFileAsAnInput) {
+  settings.stationFormat = 3;
+  fs::copy_file("grid_i.txt", "p001ir");  // grid file 1 of "grid_ii.txt"
+  fs::copy_file("grid_ii.txt", "salt.txt");
+  EXPECT_EQ(run({"p001ir", "grid_ii.txt", "salt.txt", "1"}), RunStatus::finished);
+  const std::string screenText = dump();
+  EXPECT_NE(screenText.find("Файл сетки p001ir совпадает с входным."), std::string::npos);
+  EXPECT_NE(screenText.find("Имя II входного файла: salt.txt"), std::string::npos);
+  EXPECT_NE(screenText.find("Файл обработан."), std::string::npos);
+  EXPECT_EQ(readFile("p001ir"), readFile("grid_i.txt"));
+  EXPECT_TRUE(fs::exists("p001sr"));
+}
+
 TEST_F(StationRunTest, AStationWithoutGradientsIsReportedAndTheRunGoesOn) {
   for (const RunMode each : {RunMode::tableII, RunMode::winterConvection}) {
     mode = each;
@@ -298,10 +313,9 @@ TEST_F(StationRunTest, AnArgoProfileLongerThanTheLevelsSettingFitsItsTable) {
   settings.maxLevels = 2;
   ASSERT_EQ(run({"core_r.nc", "screen.txt"}), RunStatus::finished);
   EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
-  batch::StationCommand command;
+  batch::StationCommand command;  // without --max-levels, which would cap the profile
   command.input = "core_r.nc";
   command.output = "batch.txt";
-  command.maxLevels = 2;
   command.quiet = true;
   std::ostringstream messages;
   ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
@@ -329,6 +343,24 @@ TEST_F(StationRunTest, ArgoProfilesWithoutAPositionAndWithTheirIdentity) {
   const std::string table = readFile("screen.txt");
   EXPECT_EQ(readFile("batch.txt"), table);
   EXPECT_NE(table.find("# platform 6902746, cycle 3, 2020-02-29T23:59:59Z: "), std::string::npos) << table;
+}
+
+// A CTD cast at every decibar to 6000 dbar is longer than the levels
+// setting: its table grows with it, on the screen as on the command line,
+// while a station file keeps the setting's limit.
+TEST_F(StationRunTest, ACastOfSixThousandDecibarsFitsItsTable) {
+  std::ofstream("ctd.csv") << ctdCast(6000);
+  ASSERT_EQ(run({"ctd.csv", "screen.txt"}), RunStatus::finished);
+  EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
+  const std::string table = readFile("screen.txt");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6001 + 3);  // the notes, the station and its levels
+  EXPECT_NE(table.find("\n 6000.0 "), std::string::npos);
+  batch::StationCommand command;
+  command.input = "ctd.csv";
+  command.output = "batch.txt";
+  std::ostringstream messages;
+  ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
+  EXPECT_EQ(readFile("batch.txt"), table);
 }
 
 }  // namespace

@@ -28,6 +28,18 @@ inline std::string readFile(const std::string& path) {
   return text.str();
 }
 
+// A CSV cast of a CTD at one position, at every decibar from the surface to
+// `deepest`: a thermocline over cold deep water, salinity falling a little.
+inline std::string ctdCast(int deepest) {
+  std::string cast = "Latitude,Longitude,PRES,TEMP,PSAL\n";
+  for (int p = 0; p <= deepest; ++p) {
+    const double temperature = 2.0 + 16.0 / (1.0 + p / 200.0);
+    cast += "60.5,-20.25," + std::to_string(p) + "," + std::to_string(temperature) + "," +
+            std::to_string(35.2 - p * 0.0001) + "\n";
+  }
+  return cast;
+}
+
 // A table's lines in memory; the write of line failAfter + 1 fails.
 struct LinesOutput final : LineOutput {
   bool writeLine(std::string_view line) override {
