@@ -34,12 +34,13 @@ constexpr std::array<Choice<seawater::SoundSpeedFormula>, 3> kSoundSpeeds = {
     {{"chen-millero", seawater::SoundSpeedFormula::chenMillero},
      {"wilson", seawater::SoundSpeedFormula::wilson},
      {"eos", seawater::SoundSpeedFormula::equationOfState}}};
-constexpr std::array<Choice<formats::InputFormat>, 6> kFormats = {{{"layout1", formats::InputFormat::layout1},
+constexpr std::array<Choice<formats::InputFormat>, 7> kFormats = {{{"layout1", formats::InputFormat::layout1},
                                                                    {"layout2", formats::InputFormat::layout2},
                                                                    {"layout3", formats::InputFormat::layout3},
                                                                    {"layout4", formats::InputFormat::layout4},
                                                                    {"csv", formats::InputFormat::csv},
-                                                                   {"argo", formats::InputFormat::argo}}};
+                                                                   {"argo", formats::InputFormat::argo},
+                                                                   {"cnv", formats::InputFormat::cnv}}};
 
 template <typename Value, std::size_t n>
 std::optional<Value> choose(const std::array<Choice<Value>, n>& choices, std::string_view name) {
@@ -243,7 +244,7 @@ constexpr StationOption kStationOptions[] = {
     {"--format", "", true,
      [](StationsSaid& s, std::string_view, Value value) -> Message {
        const auto format = value ? choose(kFormats, *value) : std::nullopt;
-       if (!format) return "--format takes argo, csv, layout1, layout2, layout3 or layout4";
+       if (!format) return "--format takes argo, csv, cnv, layout1, layout2, layout3 or layout4";
        return chooseFormat(s, *format);
      }},
     {"--its90", "", false,
@@ -325,8 +326,10 @@ Message contradiction(const StationsSaid& said) {
   if (grids && *said.input == "-") return "layout 3 reads its first file twice: give it by name";
   if (grids && command.scale == stations::TemperatureScale::its90)
     return "layout 3 grids are written as read: no --its90";
-  const bool cast = command.format == formats::InputFormat::csv || command.format == std::nullopt;
-  if (castChoices(command.cast) && !cast) return "--columns, --lat, --lon and --missing belong to CSV casts";
+  const bool cast = command.format == formats::InputFormat::csv || command.format == formats::InputFormat::cnv ||
+                    command.format == std::nullopt;
+  if (castChoices(command.cast) && !cast)
+    return "--columns, --lat, --lon and --missing belong to CSV casts and .cnv files";
   return std::nullopt;
 }
 
@@ -430,18 +433,20 @@ Options of stations:
   --depths, --pressures    the file gives depths (m) or sea pressures (dbar);
                            needed for the layouts; Argo files give pressures,
                            a cast its columns (the choice when it has both)
-  --format F               argo, csv, layout1 ... layout4; a netCDF file or a
-                           CSV header row naming the columns is recognised
-                           without it, other files are read in --layout
+  --format F               argo, csv, cnv, layout1 ... layout4; a netCDF file,
+                           a Sea-Bird .cnv file or a CSV header row naming the
+                           columns is recognised without it, other files are
+                           read in --layout
   --layout N               1 free form (default), 2 station blocks,
                            3 paired standard-level grids, 4 printed listing
   --raw                    Argo: the raw PRES, TEMP, PSAL even where the data
                            mode is A or D (adjusted values are used there)
   --columns p=NAME,t=NAME,s=NAME
                            CSV: the columns of pressure (z=NAME for depth),
-                           temperature and salinity, by their header names
+                           temperature and salinity, by their header names;
+                           .cnv: by their codes (t=t190C,s=sal11)
   --lat DEG, --lon DEG     CSV: the position, decimal degrees (north and east
-                           positive), where no column holds it
+                           positive), where no column (.cnv: NMEA line) holds it
   --missing VALUE          CSV: a cell of VALUE is missing (repeatable); rows
                            with a missing value (also empty, NaN, -9.990e-29)
                            are left out and counted in the table's note

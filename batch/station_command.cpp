@@ -89,6 +89,7 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   choices.scale = command.scale;
   choices.raw = command.raw;
   choices.cast = command.cast;
+  choices.inputName = command.input;
   formats::StationInput opened =
       formats::openStationInput(choices, input.stream(), stations::secondFileAt(command.secondFile));
   switch (opened.problem) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "formats/cast_cells.hpp"
 #include "stations/table_lines.hpp"
 #include "text/line_source.hpp"
 #include "text/number_parse.hpp"
@@ -41,18 +42,6 @@ constexpr std::array<RoleName, 29> kRoleNames = {{
 constexpr std::array<std::string_view, 8> kQualifiers = {"sea",    "water",     "in",  "situ",
                                                          "insitu", "practical", "ctd", "measured"};
 
-std::string lowered(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return result;
-}
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 Role roleOf(std::string_view name) {
   const std::string lower = lowered(name);
   std::size_t at = 0;
@@ -71,21 +60,6 @@ Role roleOf(std::string_view name) {
     at = end;
   }
   return Role::none;
-}
-
-// The scale a temperature column's name states, if any.
-std::optional<TemperatureScale> scaleNamed(std::string_view name) {
-  std::string letters;
-  for (const char c : lowered(name)) {
-    if (std::isalnum(static_cast<unsigned char>(c))) letters += c;
-  }
-  for (const std::string_view its90 : {"its90", "t090", "t90"}) {
-    if (letters.find(its90) != std::string::npos) return TemperatureScale::its90;
-  }
-  for (const std::string_view ipts68 : {"ipts68", "t068", "t68"}) {
-    if (letters.find(ipts68) != std::string::npos) return TemperatureScale::ipts68;
-  }
-  return std::nullopt;
 }
 
 bool isComment(std::string_view line) {
@@ -148,16 +122,7 @@ struct ColumnIndex {
 class CastReader final : public StationReader {
  public:
   CastReader(std::istream& input, const CastOptions& options)
-      : lines_(input), latitude_(options.latitude), longitude_(options.longitude) {
-    for (const std::string& marker : options.missing) {
-      const std::string_view text = trimmed(marker);
-      if (const auto value = text::parseNumber(text)) {
-        missingNumbers_.push_back(static_cast<float>(*value));
-      } else {
-        missingTexts_.push_back(lowered(text));
-      }
-    }
-  }
+      : lines_(input), latitude_(options.latitude), longitude_(options.longitude), missing_(options.missing) {}
 
   // Reads the header row into the names; false, with the problem, when
   // there is none.
@@ -250,19 +215,7 @@ class CastReader final : public StationReader {
     return text::parseNumber(point);
   }
 
-  // Empty, NaN, the bad flag of CTD exports or a marker the user named.
-  bool isMissing(std::string_view cell) const {
-    if (cell.empty()) return true;
-    const std::string lower = lowered(cell);
-    if (lower == "nan" || std::find(missingTexts_.begin(), missingTexts_.end(), lower) != missingTexts_.end()) {
-      return true;
-    }
-    const auto value = number(cell);
-    if (!value) return false;
-    const auto stored = static_cast<float>(*value);
-    return stored == kBadFlag ||
-           std::find(missingNumbers_.begin(), missingNumbers_.end(), stored) != missingNumbers_.end();
-  }
+  bool isMissing(std::string_view cell) const { return missing_.isMissing(cell, number(cell)); }
 
   ReadResult beginStation(StationSession& session, const std::string& key) {
     ++stations_;
@@ -286,16 +239,12 @@ class CastReader final : public StationReader {
 
   static inline const std::string kNoField;
 
-  // The bad flag of CTD exports, as a cell of it is stored.
-  static constexpr float kBadFlag = -9.990e-29f;
-
   text::LineSource lines_;
   char delimiter_ = '\0';
   ColumnIndex columns_;
   std::optional<double> latitude_;
   std::optional<double> longitude_;
-  std::vector<float> missingNumbers_;
-  std::vector<std::string> missingTexts_;  // lowered
+  MissingCells missing_;
   std::string source_;
   std::vector<std::string> fields_;
   bool pending_ = false;  // fields_ hold a row not yet taken
@@ -310,11 +259,6 @@ std::size_t findColumn(const std::vector<std::string>& names, const std::string&
     if (name.empty() ? roleOf(names[i]) == role : lowered(names[i]) == lowered(trimmed(name))) return i;
   }
   return kAbsent;
-}
-
-std::string missing(std::string_view what, const std::string& name, char option, std::string_view common) {
-  if (!name.empty()) return "no column named '" + name + "' (--columns " + option + "=" + name + ")";
-  return "no " + std::string(what) + " column (" + std::string(common) + ", or --columns " + option + "=NAME)";
 }
 
 }  // namespace
@@ -333,37 +277,35 @@ CastOpening openCastReader(std::istream& input, const CastOptions& options) {
   for (const auto& [name, index, option] :
        {std::tuple{named.pressure, pressure, 'p'}, std::tuple{named.depth, depth, 'z'}}) {
     if (!name.empty() && index == kAbsent) {
-      opening.problem = missing("", name, option, "");
+      opening.problem = missingColumn("", name, option, "");
       return opening;
     }
   }
   if (options.given == DepthOrPressure::depth || explicitDepth || (pressure == kAbsent && depth != kAbsent)) {
     opening.given = DepthOrPressure::depth;
     columns.first = depth;
-    if (depth == kAbsent) opening.problem = missing("depth", named.depth, 'z', "depth, dep");
+    if (depth == kAbsent) opening.problem = missingColumn("depth", named.depth, 'z', "depth, dep");
   } else {
     columns.first = pressure;
-    if (pressure == kAbsent) opening.problem = missing("pressure", named.pressure, 'p', "pressure, pres, or depth");
+    if (pressure == kAbsent)
+      opening.problem = missingColumn("pressure", named.pressure, 'p', "pressure, pres, or depth");
   }
   columns.temperature = findColumn(names, named.temperature, Role::temperature);
   if (columns.temperature == kAbsent && opening.problem.empty()) {
-    opening.problem = missing("temperature", named.temperature, 't', "temperature, temp, t090c");
+    opening.problem = missingColumn("temperature", named.temperature, 't', "temperature, temp, t090c");
   }
   columns.salinity = findColumn(names, named.salinity, Role::salinity);
   if (columns.salinity == kAbsent && opening.problem.empty()) {
-    opening.problem = missing("salinity", named.salinity, 's', "salinity, sal, psal");
+    opening.problem = missingColumn("salinity", named.salinity, 's', "salinity, sal, psal");
   }
   if (!opening.problem.empty()) return opening;
   columns.station = findColumn(names, "", Role::station);
   columns.latitude = findColumn(names, "", Role::latitude);
   columns.longitude = findColumn(names, "", Role::longitude);
-  // Latitude 0 would be taken for the position, and the gravity of the equator.
-  if (columns.latitude == kAbsent && !options.latitude) {
-    opening.problem = "no latitude column and no --lat: give the position with --lat and --lon";
-  } else if (columns.longitude == kAbsent && !options.longitude) {
-    opening.problem = "no longitude column and no --lon: give the position with --lat and --lon";
+  if (auto refusal = positionRefusal(columns.latitude != kAbsent, columns.longitude != kAbsent, options)) {
+    opening.problem = std::move(*refusal);
+    return opening;
   }
-  if (!opening.problem.empty()) return opening;
   opening.namedScale = scaleNamed(names[columns.temperature]);
   const std::string source =
       "columns " + names[columns.first] + "; " + names[columns.temperature] + "; " + names[columns.salinity];

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "formats/argo_reader.hpp"
+#include "formats/cnv_reader.hpp"
 
 namespace ondrava::formats {
 namespace {
@@ -46,6 +47,7 @@ std::optional<stations::StationLayout> layoutOf(InputFormat format) {
       return stations::StationLayout::listing;
     case InputFormat::csv:
     case InputFormat::argo:
+    case InputFormat::cnv:
       break;
   }
   return std::nullopt;
@@ -53,6 +55,7 @@ std::optional<stations::StationLayout> layoutOf(InputFormat format) {
 
 std::optional<InputFormat> recogniseFormat(std::string_view head) {
   if (isNetcdf(head)) return InputFormat::argo;
+  if (looksLikeCnv(head)) return InputFormat::cnv;
   if (looksLikeCast(head)) return InputFormat::csv;
   return std::nullopt;
 }
@@ -79,10 +82,12 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
       scale = TemperatureScale::its90;
       break;
     }
-    case InputFormat::csv: {
+    case InputFormat::csv:
+    case InputFormat::cnv: {
       formats::CastOptions options = choices.cast;
       options.given = choices.given;
-      CastOpening cast = openCastReader(input, options);
+      CastOpening cast = choices.format == InputFormat::cnv ? openCnvReader(input, options, choices.inputName)
+                                                            : openCastReader(input, options);
       if (!cast.reader) return problem(InputProblem::unreadable, cast.problem, cast.line);
       opened.reader = std::move(cast.reader);
       opened.given = cast.given;
@@ -102,8 +107,8 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
     }
   }
   // The layouts' tables name no scale unless one is chosen, and stay as they were.
-  opened.notes.scaleNamed =
-      choices.scale.has_value() || choices.format == InputFormat::argo || choices.format == InputFormat::csv;
+  opened.notes.scaleNamed = choices.scale.has_value() || choices.format == InputFormat::argo ||
+                            choices.format == InputFormat::csv || choices.format == InputFormat::cnv;
   opened.notes.scale = choices.scale.value_or(*scale);
   if (opened.notes.scale == TemperatureScale::its90) {
     opened.reader = stations::convertingFromIts90(std::move(opened.reader));

@@ -13,15 +13,16 @@
 
 namespace ondrava::formats {
 
-// The kinds of station input: the four layouts, CSV casts, Argo profiles.
-enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo };
+// The kinds of station input: the four layouts, CSV casts, Argo profiles,
+// Sea-Bird .cnv casts.
+enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo, cnv };
 
 InputFormat inputFormat(stations::StationLayout layout);
 // The layout of a format; nothing for the named formats, CSV and Argo.
 std::optional<stations::StationLayout> layoutOf(InputFormat format);
 
-// The kind the first bytes of a file show: Argo for netCDF, CSV for a
-// header row naming the columns; nothing for the layouts, whose files have
+// The kind the first bytes of a file show: Argo for netCDF, .cnv for its
+// column names, CSV for a header row naming the columns; nothing for the layouts, whose files have
 // no mark of their own.
 std::optional<InputFormat> recogniseFormat(std::string_view head);
 
@@ -32,6 +33,7 @@ struct InputChoices {
   std::optional<stations::TemperatureScale> scale;  // unless chosen: ITS-90 for Argo and columns named so
   bool raw = false;                                 // Argo: the raw variables whatever the data mode
   formats::CastOptions cast;
+  std::string inputName;  // named in the source of a .cnv cast
 };
 
 enum class InputProblem {

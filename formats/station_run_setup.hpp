@@ -13,9 +13,9 @@
 
 namespace ondrava::formats {
 
-// The format a run reads: the chosen one, else the kind the first bytes
-// show, else the layout. The paired grids come with their second file and
-// are never recognised.
+// The format a run reads: the chosen one (CSV being a .cnv cast where the
+// first bytes show one), else the kind the first bytes show, else the layout. The paired grids come with their second
+// file and are never recognised.
 InputFormat formatToRead(stations::StationLayout layout, std::optional<InputFormat> chosen, std::string_view head);
 
 // Argo profiles and casts say themselves whether they give depths or

@@ -245,6 +245,7 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   // An Argo file or a cast is read as such; its pressures or depths are its own.
   formats::InputChoices choices;
   choices.format = formats::formatToRead(layout, std::nullopt, peeked.head());
+  choices.inputName = inputPath;
   if (!formats::givesItsOwnLevels(choices.format)) {
     const std::variant<DepthOrPressure, RunStatus> given = askDepthOrPressure(screen);
     if (const RunStatus* ended = std::get_if<RunStatus>(&given)) return *ended;
