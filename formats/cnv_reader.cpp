@@ -115,16 +115,17 @@ class CnvReader final : public StationReader {
  public:
   CnvReader(std::istream& input, const CastOptions& options) : lines_(input), missing_(options.missing) {}
 
-  // The header up to its "*END*" line; false, with the problem, without one.
+  // The header up to its "*END*" line, whose line a problem of the header
+  // is said at; false, with the problem, without one.
   bool readHeader(CnvHeader& header, CastOpening& opening) {
     while (const std::optional<std::string_view> line = lines_.next()) {
+      opening.line = lines_.lineNumber();
       if (trimmed(*line).starts_with("*END*")) {
         if (header.badFlag) missing_.setBadFlag(static_cast<float>(*header.badFlag));
         return true;
       }
       readHeaderLine(*line, header);
     }
-    opening.line = lines_.lineNumber();
     opening.problem = lines_.failed() ? "a line that cannot be read" : "no *END* line ending the header";
     return false;
   }

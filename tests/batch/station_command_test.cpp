@@ -437,6 +437,54 @@ TEST_F(StationCommandTest, CastsWithMissingValuesAndDecimalCommas) {
   EXPECT_NE(table.find("\n   50.0   49.5 12.250 35.210 "), std::string::npos) << table;
 }
 
+// Each row of a table without its last field, the source of its levels.
+std::string withoutSources(const std::string& csv) {
+  std::istringstream rows(csv);
+  std::string row, result;
+  while (std::getline(rows, row)) result += row.substr(0, row.rfind(',')) + '\n';
+  return result;
+}
+
+// A .cnv cast gives the table the same levels given as a CSV cast gives,
+// recognised from its header or named, in every mode.
+TEST_F(StationCommandTest, CnvCastsAsTheSameLevelsOfACsvCast) {
+  const std::string cnv = stationData("../cnv/cast.cnv");
+  const std::string csv = write("cast.csv",
+                                "station,lat,lon,prDM,t090C,sal00\n"
+                                "12,60.255,-5.17,1,12.9825,35.1999\n12,60.255,-5.17,10,12.81,35.201\n"
+                                "12,60.255,-5.17,50,11.25,35.21\n12,60.255,-5.17,100,9.875,35.23\n"
+                                "12,60.255,-5.17,250,7.125,35.18\n12,60.255,-5.17,500,5.5,35.12\n");
+  for (const stations::RunMode mode :
+       {stations::RunMode::tableI, stations::RunMode::tableII, stations::RunMode::winterConvection}) {
+    StationCommand command = tableOf(cnv, "");
+    command.depthOrPressure.reset();
+    command.mode = mode;
+    const std::string fromCnv = csvOf(command);
+    EXPECT_NE(fromCnv.find(",file " + cnv + "; columns prDM; t090C; sal00; left out 0 of 6 levels"), std::string::npos)
+        << fromCnv;
+    command.format = formats::InputFormat::cnv;
+    EXPECT_EQ(csvOf(command), fromCnv);
+    command.format.reset();
+    command.input = csv;
+    EXPECT_EQ(withoutSources(csvOf(command)), withoutSources(fromCnv));
+  }
+  // A position given to a cast without its NMEA lines, and its refusal without one.
+  const std::string placeless = write("placeless.cnv",
+                                      "# name 0 = prDM: Pressure\n# name 1 = t090C: Temperature\n"
+                                      "# name 2 = sal00: Salinity\n*END*\n1 10 35\n");
+  StationCommand command = tableOf(placeless, path("t.txt"));
+  command.depthOrPressure.reset();
+  EXPECT_EQ(run(command), kReadFailure);
+  EXPECT_EQ(messages.str(),
+            "Read failure in '" + placeless +
+                "' at line 4: no latitude column and no --lat: give the position with --lat and --lon.\n");
+  command.format = formats::InputFormat::csv;  // as --lat alone chooses
+  command.cast.latitude = 60.5;
+  command.cast.longitude = -5.25;
+  EXPECT_EQ(run(command), kProcessed) << messages.str();
+  EXPECT_NE(readFile(path("t.txt")).find("\n  1  60.30   -5.15  1\n"), std::string::npos) << readFile(path("t.txt"));
+}
+
 // A file of the paired grids that is one of the grid files the run appends
 // to (named after file II: "p0" NN, the letter after its first "r", "r")
 // was appended to as it was read, until the disk was full; now it is
