@@ -71,6 +71,17 @@ class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
     return rows;
   }
 
+  // The table the command line writes of the input, in batch.txt.
+  static std::string commandLineTable(const std::string& input) {
+    batch::StationCommand command;
+    command.input = input;
+    command.output = "batch.txt";
+    command.quiet = true;
+    std::ostringstream messages;
+    EXPECT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
+    return readFile("batch.txt");
+  }
+
   StationSession session;
   RunMode mode = RunMode::tableI;
   fs::path folder_, previous_;
@@ -313,13 +324,8 @@ TEST_F(StationRunTest, AnArgoProfileLongerThanTheLevelsSettingFitsItsTable) {
   settings.maxLevels = 2;
   ASSERT_EQ(run({"core_r.nc", "screen.txt"}), RunStatus::finished);
   EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
-  batch::StationCommand command;  // without --max-levels, which would cap the profile
-  command.input = "core_r.nc";
-  command.output = "batch.txt";
-  command.quiet = true;
-  std::ostringstream messages;
-  ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
-  EXPECT_EQ(readFile("batch.txt"), readFile("screen.txt"));
+  // The command line without --max-levels, which would cap the profile.
+  EXPECT_EQ(commandLineTable("core_r.nc"), readFile("screen.txt"));
 }
 
 // A profile without a usable position is skipped on the screen with its
@@ -334,15 +340,22 @@ TEST_F(StationRunTest, ArgoProfilesWithoutAPositionAndWithTheirIdentity) {
   EXPECT_NE(std::find(rows.begin(), rows.end(), "нет годных координат."), rows.end()) << ::testing::PrintToString(rows);
   std::ofstream("identity.nc", std::ios::binary) << formats::argoFile("identity");
   ASSERT_EQ(run({"identity.nc", "screen.txt"}), RunStatus::finished);
-  batch::StationCommand command;
-  command.input = "identity.nc";
-  command.output = "batch.txt";
-  command.quiet = true;
-  std::ostringstream messages;
-  ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
   const std::string table = readFile("screen.txt");
-  EXPECT_EQ(readFile("batch.txt"), table);
+  EXPECT_EQ(commandLineTable("identity.nc"), table);
   EXPECT_NE(table.find("# platform 6902746, cycle 3, 2020-02-29T23:59:59Z: "), std::string::npos) << table;
+}
+
+// A .cnv cast is recognised in the dialogue as on the command line, which
+// writes the same table, its note naming the file.
+TEST_F(StationRunTest, ACnvCastIsRecognisedAndWrittenAsOnTheCommandLine) {
+  fs::copy_file(stationData("../cnv/cast.cnv"), "cast.cnv");
+  ASSERT_EQ(run({"cast.cnv", "screen.txt"}), RunStatus::finished);
+  EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
+  const std::string table = readFile("screen.txt");
+  EXPECT_NE(table.find("# file cast.cnv; columns prDM; t090C; sal00; left out 0 of 6 levels"), std::string::npos)
+      << table;
+  EXPECT_NE(table.find("\n 12  60.15   -5.10  6\n"), std::string::npos) << table;
+  EXPECT_EQ(commandLineTable("cast.cnv"), table);
 }
 
 // A CTD cast at every decibar to 6000 dbar is longer than the levels
@@ -355,12 +368,7 @@ TEST_F(StationRunTest, ACastOfSixThousandDecibarsFitsItsTable) {
   const std::string table = readFile("screen.txt");
   EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6001 + 3);  // the notes, the station and its levels
   EXPECT_NE(table.find("\n 6000.0 "), std::string::npos);
-  batch::StationCommand command;
-  command.input = "ctd.csv";
-  command.output = "batch.txt";
-  std::ostringstream messages;
-  ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
-  EXPECT_EQ(readFile("batch.txt"), table);
+  EXPECT_EQ(commandLineTable("ctd.csv"), table);
 }
 
 }  // namespace
