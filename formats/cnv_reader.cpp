@@ -44,10 +44,10 @@ std::optional<double> wholeNumber(std::string_view text, double largest) {
 }
 
 // "60 15.30 N" (degrees, decimal minutes, hemisphere) as decimal degrees.
-std::optional<double> nmeaDegrees(std::string_view text, char negative, double largest) {
+std::optional<double> nmeaDegrees(std::string_view text, char positive, char negative, double largest) {
   if (text.empty()) return std::nullopt;
   const char hemisphere = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
-  if (!std::isalpha(static_cast<unsigned char>(hemisphere))) return std::nullopt;
+  if (hemisphere != positive && hemisphere != negative) return std::nullopt;
   text = trimmed(text.substr(0, text.size() - 1));
   const std::size_t space = text.find_first_of(" \t");
   const auto degrees = wholeNumber(text.substr(0, space), largest);
@@ -62,9 +62,9 @@ void readHeaderLine(std::string_view line, CnvHeader& header) {
   const std::string lower = lowered(line);
   const std::size_t equals = line.find('=');
   if (lower.starts_with("* nmea latitude")) {
-    header.latitude = nmeaDegrees(after(line, equals), 'S', 90.0);
+    header.latitude = nmeaDegrees(after(line, equals), 'N', 'S', 90.0);
   } else if (lower.starts_with("* nmea longitude")) {
-    header.longitude = nmeaDegrees(after(line, equals), 'W', 360.0);
+    header.longitude = nmeaDegrees(after(line, equals), 'E', 'W', 360.0);
   } else if (lower.starts_with("**")) {
     // A user line such as "** Station: 12".
     const std::size_t separator = line.find_first_of(":=");

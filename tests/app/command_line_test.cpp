@@ -87,6 +87,9 @@ TEST(CommandLine, StationCommands) {
   const auto markers = stations({"stations", "I", "--missing", "-999", "--missing=NA", "c.csv"});
   EXPECT_EQ(markers.format, formats::InputFormat::csv);
   EXPECT_EQ(markers.cast.missing, (std::vector<std::string>{"-999", "NA"}));
+  const auto cnv = stations({"stations", "I", "--format=cnv", "--columns=t=t190C", "--lat", "60", "c.cnv"});
+  EXPECT_EQ(cnv.format, formats::InputFormat::cnv);
+  EXPECT_EQ(cnv.cast.columns.temperature, "t190C");
   const auto layout = stations({"stations", "I", "--format=layout2", "--pressures", "--its90", "b.txt"});
   EXPECT_EQ(layout.layout, StationLayout::blocks);
   EXPECT_EQ(layout.scale, stations::TemperatureScale::its90);
