@@ -34,12 +34,13 @@ constexpr std::array<Choice<seawater::SoundSpeedFormula>, 3> kSoundSpeeds = {
     {{"chen-millero", seawater::SoundSpeedFormula::chenMillero},
      {"wilson", seawater::SoundSpeedFormula::wilson},
      {"eos", seawater::SoundSpeedFormula::equationOfState}}};
-constexpr std::array<Choice<formats::InputFormat>, 6> kFormats = {{{"layout1", formats::InputFormat::layout1},
+constexpr std::array<Choice<formats::InputFormat>, 7> kFormats = {{{"layout1", formats::InputFormat::layout1},
                                                                    {"layout2", formats::InputFormat::layout2},
                                                                    {"layout3", formats::InputFormat::layout3},
                                                                    {"layout4", formats::InputFormat::layout4},
                                                                    {"csv", formats::InputFormat::csv},
-                                                                   {"argo", formats::InputFormat::argo}}};
+                                                                   {"argo", formats::InputFormat::argo},
+                                                                   {"exchange", formats::InputFormat::exchange}}};
 
 template <typename Value, std::size_t n>
 std::optional<Value> choose(const std::array<Choice<Value>, n>& choices, std::string_view name) {
@@ -243,7 +244,7 @@ constexpr StationOption kStationOptions[] = {
     {"--format", "", true,
      [](StationsSaid& s, std::string_view, Value value) -> Message {
        const auto format = value ? choose(kFormats, *value) : std::nullopt;
-       if (!format) return "--format takes argo, csv, layout1, layout2, layout3 or layout4";
+       if (!format) return "--format takes argo, csv, exchange, layout1, layout2, layout3 or layout4";
        return chooseFormat(s, *format);
      }},
     {"--its90", "", false,
@@ -430,7 +431,8 @@ Options of stations:
   --depths, --pressures    the file gives depths (m) or sea pressures (dbar);
                            needed for the layouts; Argo files give pressures,
                            a cast its columns (the choice when it has both)
-  --format F               argo, csv, layout1 ... layout4; a netCDF file or a
+  --format F               argo, csv, exchange, layout1 ... layout4; a netCDF
+                           file, an exchange CTD file or a zip of them, or a
                            CSV header row naming the columns is recognised
                            without it, other files are read in --layout
   --layout N               1 free form (default), 2 station blocks,

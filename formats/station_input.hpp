@@ -13,8 +13,9 @@
 
 namespace ondrava::formats {
 
-// The kinds of station input: the four layouts, CSV casts, Argo profiles.
-enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo };
+// The kinds of station input: the four layouts, CSV casts, Argo profiles,
+// exchange CTD files (alone or in a zip).
+enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo, exchange };
 
 InputFormat inputFormat(stations::StationLayout layout);
 // The layout of a format; nothing for the named formats, CSV and Argo.
