@@ -71,6 +71,17 @@ class StationRunTest : public ::testing::Test, public testing::ScreenFixture {
     return rows;
   }
 
+  // The table the command line writes of the input, its format recognised.
+  static std::string commandLineTable(const std::string& input) {
+    batch::StationCommand command;
+    command.input = input;
+    command.output = "batch.txt";
+    command.quiet = true;
+    std::ostringstream messages;
+    EXPECT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
+    return readFile("batch.txt");
+  }
+
   StationSession session;
   RunMode mode = RunMode::tableI;
   fs::path folder_, previous_;
@@ -334,14 +345,8 @@ TEST_F(StationRunTest, ArgoProfilesWithoutAPositionAndWithTheirIdentity) {
   EXPECT_NE(std::find(rows.begin(), rows.end(), "нет годных координат."), rows.end()) << ::testing::PrintToString(rows);
   std::ofstream("identity.nc", std::ios::binary) << formats::argoFile("identity");
   ASSERT_EQ(run({"identity.nc", "screen.txt"}), RunStatus::finished);
-  batch::StationCommand command;
-  command.input = "identity.nc";
-  command.output = "batch.txt";
-  command.quiet = true;
-  std::ostringstream messages;
-  ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
   const std::string table = readFile("screen.txt");
-  EXPECT_EQ(readFile("batch.txt"), table);
+  EXPECT_EQ(commandLineTable("identity.nc"), table);
   EXPECT_NE(table.find("# platform 6902746, cycle 3, 2020-02-29T23:59:59Z: "), std::string::npos) << table;
 }
 
@@ -361,6 +366,17 @@ TEST_F(StationRunTest, ACastOfSixThousandDecibarsFitsItsTable) {
   std::ostringstream messages;
   ASSERT_EQ(batch::runStationCommand(command, messages), 0) << messages.str();
   EXPECT_EQ(readFile("batch.txt"), table);
+}
+
+// A zip of exchange CTD files is recognised on the screen too: each cast a
+// station, the table the command line's.
+TEST_F(StationRunTest, AZipOfExchangeCastsWritesTheCommandLinesTable) {
+  fs::copy_file(stationData("../exchange/33RR20230601_ct1.zip"), "casts.zip");
+  ASSERT_EQ(run({"casts.zip", "screen.txt"}), RunStatus::finished);
+  EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
+  const std::string table = readFile("screen.txt");
+  EXPECT_EQ(commandLineTable("casts.zip"), table);
+  EXPECT_NE(table.find("\n# 33RR20230601_00008_00001_ct1.csv: station 8, cast 1: "), std::string::npos) << table;
 }
 
 }  // namespace
