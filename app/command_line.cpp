@@ -34,13 +34,15 @@ constexpr std::array<Choice<seawater::SoundSpeedFormula>, 3> kSoundSpeeds = {
     {{"chen-millero", seawater::SoundSpeedFormula::chenMillero},
      {"wilson", seawater::SoundSpeedFormula::wilson},
      {"eos", seawater::SoundSpeedFormula::equationOfState}}};
-constexpr std::array<Choice<formats::InputFormat>, 7> kFormats = {{{"layout1", formats::InputFormat::layout1},
+constexpr std::array<Choice<formats::InputFormat>, 8> kFormats = {{{"layout1", formats::InputFormat::layout1},
                                                                    {"layout2", formats::InputFormat::layout2},
                                                                    {"layout3", formats::InputFormat::layout3},
                                                                    {"layout4", formats::InputFormat::layout4},
                                                                    {"csv", formats::InputFormat::csv},
                                                                    {"argo", formats::InputFormat::argo},
-                                                                   {"cnv", formats::InputFormat::cnv}}};
+                                                                   {"cnv", formats::InputFormat::cnv},
+
+                                                                   {"exchange", formats::InputFormat::exchange}}};
 
 template <typename Value, std::size_t n>
 std::optional<Value> choose(const std::array<Choice<Value>, n>& choices, std::string_view name) {
@@ -244,7 +246,7 @@ constexpr StationOption kStationOptions[] = {
     {"--format", "", true,
      [](StationsSaid& s, std::string_view, Value value) -> Message {
        const auto format = value ? choose(kFormats, *value) : std::nullopt;
-       if (!format) return "--format takes argo, csv, cnv, layout1, layout2, layout3 or layout4";
+       if (!format) return "--format takes argo, csv, cnv, exchange, layout1, layout2, layout3 or layout4";
        return chooseFormat(s, *format);
      }},
     {"--its90", "", false,
@@ -433,10 +435,11 @@ Options of stations:
   --depths, --pressures    the file gives depths (m) or sea pressures (dbar);
                            needed for the layouts; Argo files give pressures,
                            a cast its columns (the choice when it has both)
-  --format F               argo, csv, cnv, layout1 ... layout4; a netCDF file,
-                           a Sea-Bird .cnv file or a CSV header row naming the
-                           columns is recognised without it, other files are
-                           read in --layout
+  --format F               argo, csv, cnv, exchange, layout1 ... layout4; a
+                           netCDF file, a Sea-Bird .cnv file, an exchange CTD
+                           file or a zip of them, or a CSV header row naming
+                           the columns is recognised without it, other files
+                           are read in --layout
   --layout N               1 free form (default), 2 station blocks,
                            3 paired standard-level grids, 4 printed listing
   --raw                    Argo: the raw PRES, TEMP, PSAL even where the data

@@ -7,7 +7,8 @@
 
 One task per file of INPUT_DIR (hidden files and subdirectories are left
 out) runs `ondrava stations MODE ... -o OUTPUT_DIR/FILE.out -- FILE` (.csv
-with --csv) as a subprocess. Without --scheduler a local cluster of N workers
+with --csv) as a subprocess; a zip of exchange CTD files is one file, a
+station per cast. Without --scheduler a local cluster of N workers
 (default: one per CPU) listens on the loopback address only. A file whose
 output is there and not older than the file itself is skipped, so a rerun
 after a failure does only what is left; an output is written under a

@@ -11,6 +11,7 @@
 #include "formats/argo_time.hpp"
 #include "formats/classic_header.hpp"
 #include "formats/netcdf_library.hpp"
+#include "formats/printable_text.hpp"
 #include "stations/table_lines.hpp"
 
 namespace ondrava::formats {
@@ -42,15 +43,6 @@ bool adjustedMode(char mode) { return mode == 'A' || mode == 'D'; }
 std::string_view trimmed(std::string_view text) {
   const std::size_t end = text.find_last_not_of(" \0", std::string_view::npos, 2);
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
-// A file's text as it may go into a line of a table: ASCII that prints.
-std::string printable(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    if (c < ' ' || c > '~') c = '?';
-  }
-  return shown;
 }
 
 // LATITUDE or LONGITUDE, and its own fill value.

@@ -74,36 +74,6 @@ char delimiterOf(std::string_view header) {
   return '\0';
 }
 
-// The fields of a row, RFC 4180 quotes undone, blanks around them dropped.
-void splitFields(std::string_view row, char delimiter, std::vector<std::string>& fields) {
-  fields.clear();
-  std::size_t at = 0;
-  for (;;) {
-    std::string field;
-    while (at < row.size() && (row[at] == ' ' || row[at] == '\r')) ++at;
-    if (at < row.size() && row[at] == '"') {
-      for (++at; at < row.size(); ++at) {
-        if (row[at] == '"') {
-          if (at + 1 < row.size() && row[at + 1] == '"') {
-            field += '"';
-            ++at;
-          } else {
-            ++at;
-            break;
-          }
-        } else {
-          field += row[at];
-        }
-      }
-    }
-    const std::size_t end = std::min(row.find(delimiter, at), row.size());
-    field += trimmed(row.substr(at, end - at));
-    fields.push_back(std::move(field));
-    if (end >= row.size()) return;
-    at = end + 1;
-  }
-}
-
 std::string_view withoutByteOrderMark(std::string_view line) {
   return line.starts_with("\xEF\xBB\xBF") ? line.substr(3) : line;
 }
@@ -262,6 +232,35 @@ std::size_t findColumn(const std::vector<std::string>& names, const std::string&
 }
 
 }  // namespace
+
+void splitFields(std::string_view row, char delimiter, std::vector<std::string>& fields) {
+  fields.clear();
+  std::size_t at = 0;
+  for (;;) {
+    std::string field;
+    while (at < row.size() && (row[at] == ' ' || row[at] == '\r')) ++at;
+    if (at < row.size() && row[at] == '"') {
+      for (++at; at < row.size(); ++at) {
+        if (row[at] == '"') {
+          if (at + 1 < row.size() && row[at + 1] == '"') {
+            field += '"';
+            ++at;
+          } else {
+            ++at;
+            break;
+          }
+        } else {
+          field += row[at];
+        }
+      }
+    }
+    const std::size_t end = std::min(row.find(delimiter, at), row.size());
+    field += trimmed(row.substr(at, end - at));
+    fields.push_back(std::move(field));
+    if (end >= row.size()) return;
+    at = end + 1;
+  }
+}
 
 CastOpening openCastReader(std::istream& input, const CastOptions& options) {
   CastOpening opening;

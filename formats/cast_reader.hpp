@@ -52,4 +52,7 @@ CastOpening openCastReader(std::istream& input, const CastOptions& options);
 // two of a pressure or depth, a temperature and a salinity column.
 bool looksLikeCast(std::string_view head);
 
+// The fields of a row, RFC 4180 quotes undone, blanks around them dropped.
+void splitFields(std::string_view row, char delimiter, std::vector<std::string>& fields);
+
 }  // namespace ondrava::formats

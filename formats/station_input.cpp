@@ -4,6 +4,7 @@
 
 #include "formats/argo_reader.hpp"
 #include "formats/cnv_reader.hpp"
+#include "formats/exchange_reader.hpp"
 
 namespace ondrava::formats {
 namespace {
@@ -17,6 +18,24 @@ StationInput problem(InputProblem kind, std::string message, long line = 0) {
   input.message = std::move(message);
   input.line = line;
   return input;
+}
+
+// The whole of a file that gives pressures, read into `bytes`; the problem
+// when depths are chosen or it cannot be read.
+std::optional<StationInput> wholeFileOfPressures(const InputChoices& choices, std::istream& input, const char* refusal,
+                                                 std::string& bytes) {
+  if (choices.given == DepthOrPressure::depth) return problem(InputProblem::choices, refusal);
+  bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+  if (input.bad()) return problem(InputProblem::unreadable, "the file cannot be read");
+  return std::nullopt;
+}
+
+// The reader of a file of profiles of pressures, each with its source and identity.
+void takeProfiles(StationInput& opened, std::unique_ptr<stations::StationReader> reader) {
+  opened.reader = std::move(reader);
+  opened.given = DepthOrPressure::pressure;
+  opened.notes.sources = true;
+  opened.notes.identity = true;
 }
 
 }  // namespace
@@ -48,6 +67,7 @@ std::optional<stations::StationLayout> layoutOf(InputFormat format) {
     case InputFormat::csv:
     case InputFormat::argo:
     case InputFormat::cnv:
+    case InputFormat::exchange:
       break;
   }
   return std::nullopt;
@@ -56,6 +76,7 @@ std::optional<stations::StationLayout> layoutOf(InputFormat format) {
 std::optional<InputFormat> recogniseFormat(std::string_view head) {
   if (isNetcdf(head)) return InputFormat::argo;
   if (looksLikeCnv(head)) return InputFormat::cnv;
+  if (looksLikeExchange(head)) return InputFormat::exchange;
   if (looksLikeCast(head)) return InputFormat::csv;
   return std::nullopt;
 }
@@ -67,19 +88,27 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
   std::optional<TemperatureScale> scale;
   switch (choices.format) {
     case InputFormat::argo: {
-      if (choices.given == DepthOrPressure::depth) {
-        return problem(InputProblem::choices, "Argo profiles give pressures, not depths");
+      std::string bytes;
+      if (auto refused = wholeFileOfPressures(choices, input, "Argo profiles give pressures, not depths", bytes)) {
+        return std::move(*refused);
       }
-      std::string bytes{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-      if (input.bad()) return problem(InputProblem::unreadable, "the file cannot be read");
       ArgoOpening argo = openArgoReader(std::move(bytes), choices.raw);
       if (!argo.reader) return problem(InputProblem::unreadable, argo.problem);
-      opened.reader = std::move(argo.reader);
+      takeProfiles(opened, std::move(argo.reader));
       opened.levelsPerStation = argo.levelsPerProfile;
-      opened.given = DepthOrPressure::pressure;
-      opened.notes.sources = true;
-      opened.notes.identity = true;
       scale = TemperatureScale::its90;
+      break;
+    }
+    case InputFormat::exchange: {
+      std::string bytes;
+      if (auto refused =
+              wholeFileOfPressures(choices, input, "exchange CTD files give pressures (CTDPRS), not depths", bytes)) {
+        return std::move(*refused);
+      }
+      ExchangeOpening exchange = openExchangeReader(std::move(bytes), choices.scale);
+      if (!exchange.reader) return problem(InputProblem::unreadable, exchange.problem, exchange.line);
+      takeProfiles(opened, std::move(exchange.reader));
+      scale = exchange.scale;
       break;
     }
     case InputFormat::csv:
@@ -107,8 +136,7 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
     }
   }
   // The layouts' tables name no scale unless one is chosen, and stay as they were.
-  opened.notes.scaleNamed = choices.scale.has_value() || choices.format == InputFormat::argo ||
-                            choices.format == InputFormat::csv || choices.format == InputFormat::cnv;
+  opened.notes.scaleNamed = choices.scale.has_value() || !layoutOf(choices.format).has_value();
   opened.notes.scale = choices.scale.value_or(*scale);
   if (opened.notes.scale == TemperatureScale::its90) {
     opened.reader = stations::convertingFromIts90(std::move(opened.reader));

@@ -14,8 +14,8 @@
 namespace ondrava::formats {
 
 // The kinds of station input: the four layouts, CSV casts, Argo profiles,
-// Sea-Bird .cnv casts.
-enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo, cnv };
+// Sea-Bird .cnv casts, exchange CTD files (alone or in a zip).
+enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo, cnv, exchange };
 
 InputFormat inputFormat(stations::StationLayout layout);
 // The layout of a format; nothing for the named formats, CSV and Argo.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "batch/exit_status.hpp"
 #include "tests/formats/argo_fixture.hpp"
@@ -483,6 +484,103 @@ TEST_F(StationCommandTest, CnvCastsAsTheSameLevelsOfACsvCast) {
   command.cast.longitude = -5.25;
   EXPECT_EQ(run(command), kProcessed) << messages.str();
   EXPECT_NE(readFile(path("t.txt")).find("\n  1  60.30   -5.15  1\n"), std::string::npos) << readFile(path("t.txt"));
+}
+
+// An exchange CTD file of this header and these data rows.
+std::string exchangeCast(const std::string& headers, const std::string& rows,
+                         const std::string& units = "DBAR,,ITS-90,,PSS-78,") {
+  const long count = std::count(headers.begin(), headers.end(), '\n') + 1;
+  return "CTD,20230615EXAMPLE\n# by hand\nNUMBER_HEADERS = " + std::to_string(count) + "\n" + headers +
+         "CTDPRS,CTDPRS_FLAG_W,CTDTMP,CTDTMP_FLAG_W,CTDSAL,CTDSAL_FLAG_W\n" + units + "\n" + rows + "END_DATA\n";
+}
+
+// The rows of a CSV table without the identity and source fields.
+std::vector<std::string> valueRows(const std::string& csv, bool identity) {
+  std::vector<std::string> rows;
+  std::istringstream lines(csv);
+  std::string row;
+  std::getline(lines, row);  // the names
+  while (std::getline(lines, row)) {
+    if (row.ends_with('\r')) row.pop_back();
+    row.erase(row.ends_with('"') ? row.rfind(",\"") : row.rfind(','));
+    if (identity) {
+      std::size_t third = 0;
+      for (int i = 0; i < 3; ++i) third = row.find(',', third) + 1;
+      row.erase(third, row.find(',', row.find(',', third) + 1) + 1 - third);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The zip of the two casts, members out of order, gives the values of the
+// same levels given as a CSV cast; a file alone is the cast it holds.
+TEST_F(StationCommandTest, ExchangeCastsAndAZipOfThemAsTheSameCsvCast) {
+  StationCommand zip;
+  zip.input = stationData("../exchange/33RR20230601_ct1.zip");
+  StationCommand cast = zip;
+  cast.input = stationData("../casts/two_stations.csv");
+  const std::string zipCsv = csvOf(zip);
+  EXPECT_EQ(messages.str(), "Station 7 processed.\nStation 8 processed.\nFile processed: 2 stations, 5 levels.\n");
+  EXPECT_EQ(valueRows(zipCsv, true), valueRows(csvOf(cast), false));
+  EXPECT_TRUE(zipCsv.starts_with("station,latitude_deg,longitude_deg,platform,time_utc,pressure_dbar,")) << zipCsv;
+  EXPECT_NE(zipCsv.find("\r\n8,60.5,-5.75,,2023-06-03T09:30:00Z,100,"), std::string::npos) << zipCsv;
+  EXPECT_NE(zipCsv.find(",\"33RR20230601_00008_00001_ct1.csv: station 8, cast 1: columns CTDPRS; CTDTMP [ITS-90]; "
+                        "CTDSAL; left out 1 of 3 levels with a flag of 3, 4 or 9 or -999\"\r\n"),
+            std::string::npos)
+      << zipCsv;
+  StationCommand one = zip;
+  one.input = stationData("../exchange/33RR20230601_00007_00001_ct1.csv");
+  const std::vector<std::string> castRows = valueRows(csvOf(cast), false);
+  EXPECT_EQ(valueRows(csvOf(one), true), std::vector<std::string>(castRows.begin(), castRows.begin() + 3));
+}
+
+TEST_F(StationCommandTest, ExchangeLevelsLeftOutAndCastsRefused) {
+  const std::string place = "STNNBR = 12\nCASTNO = 2\nLATITUDE = 60.5\nLONGITUDE = -5.25\n";
+  const std::string good = "1.0,2,12.0000,2,35.2000,2\n";
+  struct Case {
+    std::string name;
+    std::string text;
+    int status;
+    std::string message;
+    std::string note;  // in the table
+  };
+  const Case cases[] = {
+      {"missing.csv", exchangeCast(place, good + "10.0,2,-999.0000,1,35.2000,2\n"), kProcessed,
+       "Station 12 processed.\nFile processed: 1 station, 1 level.\n", "left out 1 of 2 levels"},
+      {"flagged.csv", exchangeCast(place, good + "10.0,2,11.9,2,35.2,4\n20.0,2,11.8,3,35.2,2\n"), kProcessed,
+       "Station 12 processed.\nFile processed: 1 station, 1 level.\n", "left out 2 of 3 levels"},
+      {"placeless.csv", exchangeCast("STNNBR = 12\nLATITUDE = -999\nLONGITUDE = -5.25\n", good), kProcessed,
+       "Station 12 skipped: no usable position.\nFile processed: 0 stations, 0 levels.\n", ""},
+      {"named.csv", exchangeCast("STNNBR = A7\nLATITUDE = 60.5\nLONGITUDE = -5.25\n", good), kProcessed,
+       "Station 1 processed.\nFile processed: 1 station, 1 level.\n", "# station A7, cast unknown: columns"},
+      {"no_salinity.csv", exchangeCast(place, good).replace(exchangeCast(place, good).find("CTDSAL,"), 6, "SALNTY"),
+       kReadFailure, "at line 8: no column CTDSAL in the row of names.\n", ""},
+      {"text.csv", exchangeCast(place, "1.0,2,warm,2,35.2,2\n"), kReadFailure,
+       "at line 10: a value that is not a number.\n", ""},
+      {"cut.csv", exchangeCast(place, good).substr(0, exchangeCast(place, good).size() - 9), kReadFailure,
+       "at line 10: cut off before END_DATA.\n", ""},
+  };
+  for (const Case& c : cases) {
+    StationCommand command;
+    command.input = write(c.name, c.text);
+    command.output = path("t.txt");
+    EXPECT_EQ(run(command), c.status) << c.name;
+    EXPECT_TRUE(messages.str().ends_with(c.message)) << c.name << ": " << messages.str();
+    if (!c.note.empty()) {
+      EXPECT_NE(readFile(path("t.txt")).find(c.note), std::string::npos) << c.name;
+    }
+  }
+  // Units of IPTS-68 are converted to the table's ITS-90.
+  StationCommand ipts68;
+  ipts68.input = write("ipts68.csv", exchangeCast(place, "1.0,2,12.0029,2,35.2000,2\n", "DBAR,,IPTS-68,,PSS-78,"));
+  ipts68.output = path("t.txt");
+  ASSERT_EQ(run(ipts68), kProcessed) << messages.str();
+  EXPECT_NE(readFile(path("t.txt")).find("\n    1.0    1.0 12.000 35.200 "), std::string::npos)
+      << readFile(path("t.txt"));
+  ipts68.depthOrPressure = stations::DepthOrPressure::depth;
+  EXPECT_EQ(run(ipts68), kUsageError);
+  EXPECT_EQ(messages.str(), "exchange CTD files give pressures (CTDPRS), not depths\n");
 }
 
 // A file of the paired grids that is one of the grid files the run appends

@@ -18,6 +18,8 @@ TEST(StationInput, KindsRecognisedFromTheFirstBytes) {
   EXPECT_EQ(recogniseFormat(argoFile("multi", "nc4")), InputFormat::argo);
   EXPECT_EQ(recogniseFormat("# cast\nPressure [dbar],Temperature [degC],Salinity\n"), InputFormat::csv);
   EXPECT_EQ(recogniseFormat("7 60.25 20.5 2\n0 10 35\n10 9 35\n"), std::nullopt);
+  EXPECT_EQ(recogniseFormat("CTD,20230615EXAMPLE\r\nNUMBER_HEADERS = 1\r\n"), InputFormat::exchange);
+  EXPECT_EQ(recogniseFormat(std::string_view("PK\x03\x04\x14\0", 6)), InputFormat::exchange);  // a zip of them
 }
 
 TEST(StationInput, ChoicesAndTheScaleEachFormatTakes) {
@@ -44,6 +46,12 @@ TEST(StationInput, ChoicesAndTheScaleEachFormatTakes) {
   InputChoices argoDepths = argo;
   argoDepths.given = DepthOrPressure::depth;
   const std::string argoBytes = argoFile("core_r");
+  InputChoices exchange;
+  exchange.format = InputFormat::exchange;
+  InputChoices exchangeDepths = exchange;
+  exchangeDepths.given = DepthOrPressure::depth;
+  const std::string exchangeText =
+      "CTD,20230615EXAMPLE\nNUMBER_HEADERS = 1\nCTDPRS,CTDTMP,CTDSAL\nDBAR,ITS-90,PSS-78\nEND_DATA\n";
   const Case cases[] = {
       {"1 2 3 0\n", layout, InputProblem::none, DepthOrPressure::depth, TemperatureScale::ipts68, false},
       {"1 2 3 0\n", layoutIts90, InputProblem::none, DepthOrPressure::depth, TemperatureScale::its90, true},
@@ -54,6 +62,10 @@ TEST(StationInput, ChoicesAndTheScaleEachFormatTakes) {
       {argoBytes, argo, InputProblem::none, DepthOrPressure::pressure, TemperatureScale::its90, true},
       {argoBytes, argoIpts68, InputProblem::none, DepthOrPressure::pressure, TemperatureScale::ipts68, true},
       {argoBytes, argoDepths, InputProblem::choices, DepthOrPressure::depth, TemperatureScale::ipts68, false},
+      {exchangeText, exchange, InputProblem::none, DepthOrPressure::pressure, TemperatureScale::its90, true},
+      {exchangeText, exchangeDepths, InputProblem::choices, DepthOrPressure::depth, TemperatureScale::its90, false},
+      {"CTD,x\nEND_DATA\n", exchange, InputProblem::unreadable, DepthOrPressure::depth, TemperatureScale::its90, false},
+      {"PK\x03\x04 broken", exchange, InputProblem::unreadable, DepthOrPressure::depth, TemperatureScale::its90, false},
   };
   for (const Case& c : cases) {
     std::istringstream input(c.text);

@@ -371,5 +371,16 @@ TEST_F(StationRunTest, ACastOfSixThousandDecibarsFitsItsTable) {
   EXPECT_EQ(commandLineTable("ctd.csv"), table);
 }
 
+// A zip of exchange CTD files is recognised on the screen too: each cast a
+// station, the table the command line's.
+TEST_F(StationRunTest, AZipOfExchangeCastsWritesTheCommandLinesTable) {
+  fs::copy_file(stationData("../exchange/33RR20230601_ct1.zip"), "casts.zip");
+  ASSERT_EQ(run({"casts.zip", "screen.txt"}), RunStatus::finished);
+  EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
+  const std::string table = readFile("screen.txt");
+  EXPECT_EQ(commandLineTable("casts.zip"), table);
+  EXPECT_NE(table.find("\n# 33RR20230601_00008_00001_ct1.csv: station 8, cast 1: "), std::string::npos) << table;
+}
+
 }  // namespace
 }  // namespace ondrava::oceanology
