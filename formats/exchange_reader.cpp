@@ -94,7 +94,7 @@ std::optional<TemperatureScale> scaleOfUnit(std::string_view unit) {
 // without a time; empty without a date.
 std::string isoTime(std::string_view date, std::string_view time) {
   if (date.size() != 8 || !secondsOfDateTime(std::string(date) + "000000")) return {};
-  const std::string day =
+  std::string day =
       std::string(date.substr(0, 4)) + "-" + std::string(date.substr(4, 2)) + "-" + std::string(date.substr(6, 2));
   if (time.empty() || time.size() > 4) return day;
   const std::string hhmm = std::string(4 - time.size(), '0') + std::string(time);
@@ -248,7 +248,7 @@ class ExchangeReader final : public stations::StationReader {
 
 }  // namespace
 
-ExchangeOpening openExchangeReader(std::string bytes, std::optional<TemperatureScale> chosen) {
+ExchangeOpening openExchangeReader(const std::string& bytes, std::optional<TemperatureScale> chosen) {
   ExchangeOpening opening;
   opening.scale = chosen.value_or(TemperatureScale::its90);
   std::vector<Cast> casts;

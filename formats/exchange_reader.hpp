@@ -26,7 +26,7 @@ struct ExchangeOpening {
 // or whose *_FLAG_W is 3, 4 or 9 is left out and counted. The temperatures
 // are given on `chosen`, else on ITS-90, a cast whose units row names the
 // other scale converted to it. A cast without a position is passed over.
-ExchangeOpening openExchangeReader(std::string bytes, std::optional<stations::TemperatureScale> chosen);
+ExchangeOpening openExchangeReader(const std::string& bytes, std::optional<stations::TemperatureScale> chosen);
 
 // True when the first line is an exchange CTD file's, or the bytes begin as a zip.
 bool looksLikeExchange(std::string_view head);

@@ -105,7 +105,7 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
               wholeFileOfPressures(choices, input, "exchange CTD files give pressures (CTDPRS), not depths", bytes)) {
         return std::move(*refused);
       }
-      ExchangeOpening exchange = openExchangeReader(std::move(bytes), choices.scale);
+      ExchangeOpening exchange = openExchangeReader(bytes, choices.scale);
       if (!exchange.reader) return problem(InputProblem::unreadable, exchange.problem, exchange.line);
       takeProfiles(opened, std::move(exchange.reader));
       scale = exchange.scale;
