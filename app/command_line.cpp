@@ -220,6 +220,11 @@ constexpr StationOption kStationOptions[] = {
        s.command.csv = true;
        return std::nullopt;
      }},
+    {"--netcdf", "", false,
+     [](StationsSaid& s, std::string_view, Value) -> Message {
+       s.command.netcdf = true;
+       return std::nullopt;
+     }},
     {"--quiet", "-q", false,
      [](StationsSaid& s, std::string_view, Value) -> Message {
        s.command.quiet = true;
@@ -323,8 +328,10 @@ Message contradiction(const StationsSaid& said) {
   const bool grids = command.layout == StationLayout::pairedGrids;
   if (grids && command.secondFile.empty()) return "layout 3 needs its second file: --file2 FILE";
   if (!grids && !command.secondFile.empty()) return "--file2 belongs to layout 3 only";
-  if (grids && (said.output || command.csv))
+  if (grids && (said.output || command.csv || command.netcdf))
     return "layout 3 writes grid files in the current directory: no -o or --csv";
+  if (command.netcdf && command.csv) return "--netcdf and --csv are two forms of the table: choose one";
+  if (command.netcdf && (!said.output || *said.output == "-")) return "--netcdf needs its file: -o FILE";
   if (grids && *said.input == "-") return "layout 3 reads its first file twice: give it by name";
   if (grids && command.scale == stations::TemperatureScale::its90)
     return "layout 3 grids are written as read: no --its90";
@@ -460,6 +467,7 @@ Options of stations:
   --file2 FILE             the second file of layout 3 (salinities); layout 3
                            writes its grid files in the current directory
   --csv                    CSV with a header row instead of the fixed table
+  --netcdf                 a CF-1.8 netCDF file of profiles instead (with -o)
   --quiet, -q              no messages but errors
   --lapse-rate bryden|eos  adiabatic lapse rate for potential temperature
   --sound-speed chen-millero|wilson|eos

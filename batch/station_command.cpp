@@ -10,6 +10,7 @@
 
 #include "batch/command_input.hpp"
 #include "batch/exit_status.hpp"
+#include "formats/netcdf_table.hpp"
 #include "formats/peeked_input.hpp"
 #include "formats/station_run_setup.hpp"
 #include "stations/station_files.hpp"
@@ -104,7 +105,16 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   }
   std::optional<stations::TableFile> table;
   std::unique_ptr<stations::TableLines> lines;
-  if (!grids) {
+  formats::NetcdfTable* netcdf = nullptr;
+  if (command.netcdf) {
+    auto file = std::make_unique<formats::NetcdfTable>(stations::tableShape(command.mode), opened.notes);
+    if (const int error = file->open(command.output)) {
+      messages << say.cannotCreate(command.output, error) << '\n';
+      return kWriteFailure;
+    }
+    netcdf = file.get();
+    lines = std::move(file);
+  } else if (!grids) {
     if (command.output == "-") {
       table.emplace(STDOUT_FILENO);
     } else {
@@ -132,20 +142,25 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   std::unique_ptr<stations::StationTable> levels;
   stations::StationSession session;
   MessageProgress progress(say, messages, command.quiet,
-                           grids || command.csv ? nullptr : &stations::tableShape(command.mode));
+                           grids || command.csv || command.netcdf ? nullptr : &stations::tableShape(command.mode));
   const formats::StationRunOutcome run = formats::runStationInput(opened, setup, levels, session, progress);
   stations::RunResult result = run.result;
   if (table && !table->close() && result.end != stations::RunEnd::readFailure &&
       result.end != stations::RunEnd::outOfMemory) {
     result.end = stations::RunEnd::writeFailure;
   }
+  int writeError = table ? table->error() : EIO;
+  // The stations read before a read failure are written, as a table's would be.
+  if (netcdf != nullptr && result.end != stations::RunEnd::outOfMemory) {
+    writeError = netcdf->write();
+    if (writeError != 0 && result.end == stations::RunEnd::finished) result.end = stations::RunEnd::writeFailure;
+  }
   switch (result.end) {
     case stations::RunEnd::finished:
       if (!command.quiet) messages << say.fileProcessed(result.stations, result.levels) << '\n';
       return kProcessed;
     case stations::RunEnd::writeFailure:
-      messages << say.writeFailure(grids ? std::string("grid files") : command.output, table ? table->error() : EIO)
-               << '\n';
+      messages << say.writeFailure(grids ? std::string("grid files") : command.output, writeError) << '\n';
       return kWriteFailure;
     case stations::RunEnd::outOfMemory:
       messages << say.outOfMemory() << '\n';

@@ -28,6 +28,7 @@ struct StationCommand {
   std::string secondFile;  // file II of the paired grids
   std::string output = "-";
   bool csv = false;
+  bool netcdf = false;  // a CF netCDF file of profiles; needs an output file
   bool quiet = false;
   seawater::LapseRateFormula lapseRateFormula = seawater::LapseRateFormula::bryden;
   seawater::SoundSpeedFormula soundSpeedFormula = seawater::SoundSpeedFormula::chenMillero;

@@ -12,24 +12,6 @@ namespace {
 // RFC 4180 ends records with CR LF; the line output adds the LF.
 constexpr char kRecordEnd = '\r';
 
-// A position in decimal degrees to 1e-5 degree (about a metre): a float of
-// degrees.minutes holds no more, and 60.25 read in must not come back as
-// 60.250004.
-float decimalPosition(float degreesMinutes) {
-  return static_cast<float>(std::round(decimalDegrees(degreesMinutes) * 1e5) / 1e5);
-}
-
-// The level's values with its computed temperatures back on the input's scale.
-std::span<const double> onInputScale(std::span<const double> values, std::span<const TableColumn> columns,
-                                     const TableNotes& notes, std::vector<double>& buffer) {
-  if (notes.scale == TemperatureScale::ipts68) return values;
-  buffer.assign(values.begin(), values.end());
-  for (std::size_t i = 0; i < buffer.size() && i < columns.size(); ++i) {
-    if (columns[i].temperature == TemperatureKind::computed) buffer[i] = its90FromIpts68(static_cast<float>(buffer[i]));
-  }
-  return buffer;
-}
-
 // "temperature_C" as "temperature_ITS90_C".
 std::string withScale(std::string_view name, TemperatureScale scale) {
   const std::size_t unit = name.rfind('_');
@@ -145,6 +127,20 @@ bool CsvLines::level(std::span<const double> levelValues) {
   line_ += kRecordEnd;
   ok_ = output_.writeLine(line_) && ok_;
   return ok_;
+}
+
+float decimalPosition(float degreesMinutes) {
+  return static_cast<float>(std::round(decimalDegrees(degreesMinutes) * 1e5) / 1e5);
+}
+
+std::span<const double> onInputScale(std::span<const double> values, std::span<const TableColumn> columns,
+                                     const TableNotes& notes, std::vector<double>& buffer) {
+  if (notes.scale == TemperatureScale::ipts68) return values;
+  buffer.assign(values.begin(), values.end());
+  for (std::size_t i = 0; i < buffer.size() && i < columns.size(); ++i) {
+    if (columns[i].temperature == TemperatureKind::computed) buffer[i] = its90FromIpts68(static_cast<float>(buffer[i]));
+  }
+  return buffer;
 }
 
 std::string leftOutLevels(std::size_t leftOut, std::size_t levels, std::string_view why) {

@@ -187,6 +187,16 @@ struct StationLineFit {
 };
 StationLineFit stationLineFit(const TableShape& shape, const StationHeader& header);
 
+// A position in decimal degrees to 1e-5 degree (about a metre): a float of
+// degrees.minutes holds no more, and 60.25 read in must not come back as
+// 60.250004.
+float decimalPosition(float degreesMinutes);
+
+// The level's values with its computed temperatures back on the input's
+// scale, in `buffer` where any changes.
+std::span<const double> onInputScale(std::span<const double> values, std::span<const TableColumn> columns,
+                                     const TableNotes& notes, std::vector<double>& buffer);
+
 // Degrees.minutes (60.30 is 60°30') as decimal degrees (60.5).
 double decimalDegrees(double degreesMinutes);
 

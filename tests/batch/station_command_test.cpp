@@ -1,6 +1,7 @@
 #include "batch/station_command.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "batch/exit_status.hpp"
+#include "formats/netcdf_library.hpp"
 #include "tests/formats/argo_fixture.hpp"
 #include "tests/stations/station_fixture.hpp"
 
@@ -744,6 +746,162 @@ TEST_F(StationCommandTest, AStationLineTooNarrowIsAWarning) {
             "Станция 1000 обработана.\nПредупреждение: станция 1000: номер не помещается в строку станции таблицы "
             "(записано звездочками); --csv записывает целиком.\nФайл обработан, станций: 1, горизонтов: 1.\n");
   EXPECT_TRUE(readFile(path("t.txt")).starts_with("***  10.00   20.00  1\n"));
+}
+
+// A netCDF file read back through the library the program loads.
+class NetcdfFile {
+ public:
+  explicit NetcdfFile(const std::string& path) : bytes_(readFile(path)) {
+    std::string problem;
+    nc_ = formats::netcdfLibrary(problem);
+    EXPECT_NE(nc_, nullptr) << problem;
+    if (nc_ == nullptr) return;
+    EXPECT_EQ(nc_->nc_open_mem("t.nc", NC_NOWRITE, bytes_.size(), bytes_.data(), &id_), NC_NOERR);
+  }
+  ~NetcdfFile() {
+    if (id_ >= 0) nc_->nc_close(id_);
+  }
+  std::size_t dimension(const char* name) const {
+    int dim = -1;
+    std::size_t length = 0;
+    if (nc_->nc_inq_dimid(id_, name, &dim) != NC_NOERR || nc_->nc_inq_dimlen(id_, dim, &length) != NC_NOERR) return 0;
+    return length;
+  }
+  int variable(const std::string& name) const {
+    int var = -1;
+    nc_->nc_inq_varid(id_, name.c_str(), &var);
+    return var;
+  }
+  std::string text(int var, const char* name) const {
+    std::size_t length = 0;
+    if (nc_->nc_inq_attlen(id_, var, name, &length) != NC_NOERR) return "(none)";
+    std::string value(length, '\0');
+    nc_->nc_get_att_text(id_, var, name, value.data());
+    return value;
+  }
+  double value(const std::string& name, std::size_t index) const {
+    double value = 0.0;
+    EXPECT_EQ(nc_->nc_get_var1_double(id_, variable(name), &index, &value), NC_NOERR) << name;
+    return value;
+  }
+  std::string chars(const std::string& name, std::size_t row, std::size_t length) const {
+    std::string value(length, '\0');
+    const std::size_t start[] = {row, 0}, count[] = {1, length};
+    nc_->nc_get_vara_text(id_, variable(name), start, count, value.data());
+    return value.substr(0, value.find('\0'));
+  }
+
+ private:
+  std::string bytes_;
+  const formats::NetcdfLibrary* nc_ = nullptr;
+  int id_ = -1;
+};
+
+// The netCDF file of each mode holds the CSV's values, a level's on the obs
+// dimension and a station's summary on the profile's, and says what they are.
+TEST_F(StationCommandTest, NetcdfProfilesHoldTheCsvValues) {
+  struct Case {
+    stations::RunMode mode;
+    std::string csvName, variable, standardName;
+    bool ofTheStation;
+  };
+  const Case cases[] = {
+      {stations::RunMode::tableI, "temperature_C", "temperature", "sea_water_temperature", false},
+      {stations::RunMode::tableI, "salinity_psu", "salinity", "sea_water_practical_salinity", false},
+      {stations::RunMode::tableI, "potential_temperature_C", "potential_temperature", "sea_water_potential_temperature",
+       false},
+      {stations::RunMode::tableI, "potential_density_anomaly_kg_m3", "sigma_theta", "sea_water_sigma_theta", false},
+      {stations::RunMode::tableI, "sound_speed_m_s", "sound_speed", "speed_of_sound_in_sea_water", false},
+      {stations::RunMode::tableII, "pressure_dbar", "pressure", "sea_water_pressure", false},
+      {stations::RunMode::tableII, "density_number", "density_number", "(none)", false},
+      {stations::RunMode::tableII, "brunt_vaisala_frequency_cph", "brunt_vaisala_frequency", "(none)", false},
+      {stations::RunMode::winterConvection, "ice_thickness_m", "ice_thickness", "(none)", false},
+      {stations::RunMode::winterConvection, "convection_depth_m", "convection_depth", "(none)", true},
+      {stations::RunMode::winterConvection, "freezing_index_J_m2", "freezing_index", "(none)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.csvName);
+    StationCommand command = tableOf(stationData("free_form.txt"), path("t.nc"));
+    command.mode = c.mode;
+    command.netcdf = true;
+    ASSERT_EQ(run(command), kProcessed) << messages.str();
+    StationCommand plain = command;
+    plain.netcdf = false;
+    std::istringstream csv(csvOf(plain));
+    const NetcdfFile file(path("t.nc"));
+    EXPECT_EQ(file.text(NC_GLOBAL, "Conventions"), "CF-1.8");
+    EXPECT_EQ(file.text(NC_GLOBAL, "featureType"), "profile");
+    ASSERT_EQ(file.dimension("profile"), 2u);
+    ASSERT_EQ(file.dimension("obs"), 5u);
+    EXPECT_EQ(file.text(file.variable("row_size"), "sample_dimension"), "obs");
+    EXPECT_EQ(file.text(file.variable("station"), "cf_role"), "profile_id");
+    EXPECT_EQ(file.text(file.variable(c.variable), "standard_name"), c.standardName);
+    EXPECT_NE(file.text(file.variable(c.variable), "units"), "(none)");
+    EXPECT_EQ(file.value("row_size", 0), 3.0);
+    EXPECT_EQ(file.value("row_size", 1), 2.0);
+    std::string line;
+    std::getline(csv, line);
+    const std::vector<std::string> names = split(line, ',');
+    const auto column = static_cast<std::size_t>(std::ranges::find(names, c.csvName) - names.begin());
+    ASSERT_LT(column, names.size());
+    for (std::size_t row = 0, profile = 0, previous = 0; std::getline(csv, line); ++row) {
+      const std::vector<std::string> fields = split(line, ',');
+      const auto station = static_cast<std::size_t>(std::stoi(fields[0]));
+      if (row > 0 && station != previous) ++profile;
+      previous = station;
+      EXPECT_EQ(file.value("station", profile), std::stod(fields[0]));
+      EXPECT_EQ(static_cast<float>(file.value("latitude", profile)), std::stof(fields[1]));
+      EXPECT_EQ(static_cast<float>(file.value("longitude", profile)), std::stof(fields[2]));
+      const double value = file.value(c.variable, c.ofTheStation ? profile : row);
+      if (fields[column].empty()) {
+        EXPECT_EQ(static_cast<float>(value), NC_FILL_FLOAT) << line;
+      } else {
+        EXPECT_EQ(static_cast<float>(value), std::stof(fields[column])) << line;
+      }
+    }
+  }
+}
+
+// Argo's profiles name their platform and time, seconds since 1970 (or
+// the fill value where the time is unknown).
+TEST_F(StationCommandTest, NetcdfProfilesOfArgoHavePlatformAndTime) {
+  StationCommand command = tableOf(write("identity.nc", formats::argoFile("identity")), path("t.nc"));
+  command.depthOrPressure.reset();
+  command.netcdf = true;
+  ASSERT_EQ(run(command), kProcessed) << messages.str();
+  const NetcdfFile file(path("t.nc"));
+  ASSERT_EQ(file.dimension("profile"), 6u);
+  EXPECT_EQ(file.text(file.variable("time"), "units"), "seconds since 1970-01-01 00:00:00");
+  EXPECT_EQ(file.text(file.variable("temperature"), "comment"), "ITS-90");
+  struct Case {
+    std::size_t profile;
+    std::string platform;
+    double time;
+  };
+  const Case cases[] = {{0, "6902746", -631152000.0},  // 1950-01-01T00:00:00Z
+                        {1, "6902746", 1577880000.0},  // 2020-01-01T12:00:00Z
+                        {3, "3901938", -631238400.0},  // 1949-12-31T00:00:00Z
+                        {5, "3901938", NC_FILL_DOUBLE}};
+  const std::size_t length = file.dimension("platform_length");
+  for (const Case& c : cases) {
+    EXPECT_EQ(file.chars("platform", c.profile, length), c.platform) << c.profile;
+    EXPECT_EQ(file.value("time", c.profile), c.time) << c.profile;
+  }
+}
+
+// A file that cannot be written is a write failure that leaves nothing
+// under its name, nor beside it; a pipe or device there is left as it is.
+TEST_F(StationCommandTest, NetcdfWriteFailuresLeaveNoFile) {
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  for (const std::string& output : {path("missing/t.nc"), path("pipe")}) {
+    SCOPED_TRACE(output);
+    StationCommand command = tableOf(stationData("free_form.txt"), output);
+    command.netcdf = true;
+    EXPECT_EQ(run(command), kWriteFailure);
+    EXPECT_TRUE(messages.str().starts_with("Cannot create '" + output + "'")) << messages.str();
+  }
+  EXPECT_TRUE(fs::is_fifo(path("pipe")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 }  // namespace
