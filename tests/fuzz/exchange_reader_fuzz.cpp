@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formats/exchange_reader.hpp"
+#include "tests/fuzz/read_stations.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ondrava::stations;
@@ -14,11 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ondrava::formats::ExchangeOpening opening =
       ondrava::formats::openExchangeReader(std::string(reinterpret_cast<const char*>(data), size), chosen);
   if (!opening.reader) return 0;
-  StationSession session;
-  StationTable table(8);
-  for (int cast = 0; cast < 64; ++cast) {
-    const ReadResult read = opening.reader->read(session, table);
-    if (read.outcome == ReadOutcome::failure || read.outcome == ReadOutcome::endOfFile) break;
-  }
+  ondrava::fuzz::readStations(*opening.reader, 64);
   return 0;
 }
