@@ -37,7 +37,7 @@ bench:
 # a finding stops the run, its input kept in build/fuzz/findings/. Paths
 # are absolute: the whole-program target works in a folder of its own.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = number_fields number_format key_bytes form_keys station_readers calculator_keys data_file program_keys cast_reader argo_reader cnv_reader exchange_reader
+FUZZ_TARGETS = number_fields number_format key_bytes form_keys station_readers calculator_keys data_file program_keys cast_reader argo_reader cnv_reader exchange_reader odv_reader
 fuzz:
 	tools/install_packages.sh test
 	cmake --preset fuzz >/dev/null

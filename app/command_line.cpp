@@ -34,15 +34,15 @@ constexpr std::array<Choice<seawater::SoundSpeedFormula>, 3> kSoundSpeeds = {
     {{"chen-millero", seawater::SoundSpeedFormula::chenMillero},
      {"wilson", seawater::SoundSpeedFormula::wilson},
      {"eos", seawater::SoundSpeedFormula::equationOfState}}};
-constexpr std::array<Choice<formats::InputFormat>, 8> kFormats = {{{"layout1", formats::InputFormat::layout1},
+constexpr std::array<Choice<formats::InputFormat>, 9> kFormats = {{{"layout1", formats::InputFormat::layout1},
                                                                    {"layout2", formats::InputFormat::layout2},
                                                                    {"layout3", formats::InputFormat::layout3},
                                                                    {"layout4", formats::InputFormat::layout4},
                                                                    {"csv", formats::InputFormat::csv},
                                                                    {"argo", formats::InputFormat::argo},
                                                                    {"cnv", formats::InputFormat::cnv},
-
-                                                                   {"exchange", formats::InputFormat::exchange}}};
+                                                                   {"exchange", formats::InputFormat::exchange},
+                                                                   {"odv", formats::InputFormat::odv}}};
 
 template <typename Value, std::size_t n>
 std::optional<Value> choose(const std::array<Choice<Value>, n>& choices, std::string_view name) {
@@ -251,7 +251,7 @@ constexpr StationOption kStationOptions[] = {
     {"--format", "", true,
      [](StationsSaid& s, std::string_view, Value value) -> Message {
        const auto format = value ? choose(kFormats, *value) : std::nullopt;
-       if (!format) return "--format takes argo, csv, cnv, exchange, layout1, layout2, layout3 or layout4";
+       if (!format) return "--format takes argo, csv, cnv, exchange, odv, layout1, layout2, layout3 or layout4";
        return chooseFormat(s, *format);
      }},
     {"--its90", "", false,
@@ -336,9 +336,9 @@ Message contradiction(const StationsSaid& said) {
   if (grids && command.scale == stations::TemperatureScale::its90)
     return "layout 3 grids are written as read: no --its90";
   const bool cast = command.format == formats::InputFormat::csv || command.format == formats::InputFormat::cnv ||
-                    command.format == std::nullopt;
+                    command.format == formats::InputFormat::odv || command.format == std::nullopt;
   if (castChoices(command.cast) && !cast)
-    return "--columns, --lat, --lon and --missing belong to CSV casts and .cnv files";
+    return "--columns, --lat, --lon and --missing belong to CSV casts, .cnv files and ODV spreadsheets";
   return std::nullopt;
 }
 
@@ -442,11 +442,11 @@ Options of stations:
   --depths, --pressures    the file gives depths (m) or sea pressures (dbar);
                            needed for the layouts; Argo files give pressures,
                            a cast its columns (the choice when it has both)
-  --format F               argo, csv, cnv, exchange, layout1 ... layout4; a
-                           netCDF file, a Sea-Bird .cnv file, an exchange CTD
-                           file or a zip of them, or a CSV header row naming
-                           the columns is recognised without it, other files
-                           are read in --layout
+  --format F               argo, csv, cnv, exchange, odv, layout1 ... layout4;
+                           a netCDF file, a Sea-Bird .cnv file, an exchange
+                           CTD file or a zip of them, an ODV spreadsheet, or a
+                           CSV header row naming the columns is recognised
+                           without it, other files are read in --layout
   --layout N               1 free form (default), 2 station blocks,
                            3 paired standard-level grids, 4 printed listing
   --raw                    Argo: the raw PRES, TEMP, PSAL even where the data

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
-#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -19,66 +17,10 @@ using namespace stations;
 
 namespace {
 
-enum class Role { none, pressure, depth, temperature, salinity, station, latitude, longitude };
-
-struct RoleName {
-  std::string_view name;
-  Role role;
-};
-
-// The first word of a column's name, after the words that only qualify it.
-constexpr std::array<RoleName, 29> kRoleNames = {{
-    {"pressure", Role::pressure}, {"pres", Role::pressure},    {"press", Role::pressure},
-    {"prs", Role::pressure},      {"prdm", Role::pressure},    {"depth", Role::depth},
-    {"dep", Role::depth},         {"depsm", Role::depth},      {"temperature", Role::temperature},
-    {"temp", Role::temperature},  {"tem", Role::temperature},  {"t090c", Role::temperature},
-    {"t068c", Role::temperature}, {"t090", Role::temperature}, {"t068", Role::temperature},
-    {"salinity", Role::salinity}, {"sal", Role::salinity},     {"psal", Role::salinity},
-    {"sal00", Role::salinity},    {"salt", Role::salinity},    {"station", Role::station},
-    {"stn", Role::station},       {"cast", Role::station},     {"profile", Role::station},
-    {"latitude", Role::latitude}, {"lat", Role::latitude},     {"longitude", Role::longitude},
-    {"lon", Role::longitude},     {"long", Role::longitude},
-}};
-constexpr std::array<std::string_view, 8> kQualifiers = {"sea",    "water",     "in",  "situ",
-                                                         "insitu", "practical", "ctd", "measured"};
-
-Role roleOf(std::string_view name) {
-  const std::string lower = lowered(name);
-  std::size_t at = 0;
-  while (at < lower.size()) {
-    while (at < lower.size() && !std::isalnum(static_cast<unsigned char>(lower[at]))) ++at;
-    std::size_t end = at;
-    while (end < lower.size() && std::isalnum(static_cast<unsigned char>(lower[end]))) ++end;
-    const std::string_view word = std::string_view(lower).substr(at, end - at);
-    if (word.empty()) break;
-    if (std::find(kQualifiers.begin(), kQualifiers.end(), word) == kQualifiers.end()) {
-      for (const RoleName& known : kRoleNames) {
-        if (known.name == word) return known.role;
-      }
-      return Role::none;
-    }
-    at = end;
-  }
-  return Role::none;
-}
-
 bool isComment(std::string_view line) {
   const std::string_view text = trimmed(line);
   return text.starts_with('#') || text.starts_with("//") || text.starts_with('*');
 }
-
-char delimiterOf(std::string_view header) {
-  for (const char candidate : {'\t', ',', ';'}) {
-    if (header.find(candidate) != std::string_view::npos) return candidate;
-  }
-  return '\0';
-}
-
-std::string_view withoutByteOrderMark(std::string_view line) {
-  return line.starts_with("\xEF\xBB\xBF") ? line.substr(3) : line;
-}
-
-constexpr std::size_t kAbsent = std::numeric_limits<std::size_t>::max();
 
 struct ColumnIndex {
   std::size_t first = kAbsent;  // pressure or depth
@@ -92,24 +34,13 @@ struct ColumnIndex {
 class CastReader final : public StationReader {
  public:
   CastReader(std::istream& input, const CastOptions& options)
-      : lines_(input), latitude_(options.latitude), longitude_(options.longitude), missing_(options.missing) {}
+      : rows_(input, isComment),
+        latitude_(options.latitude),
+        longitude_(options.longitude),
+        missing_(options.missing) {}
 
-  // Reads the header row into the names; false, with the problem, when
-  // there is none.
   bool readHeader(std::vector<std::string>& names, CastOpening& opening) {
-    for (;;) {
-      const std::optional<std::string_view> line = lines_.next();
-      opening.line = lines_.lineNumber();
-      if (!line) {
-        opening.problem = lines_.failed() ? "a line that cannot be read" : "no header row naming the columns";
-        return false;
-      }
-      if (text::isBlank(*line) || isComment(*line)) continue;
-      const std::string_view header = withoutByteOrderMark(*line);
-      delimiter_ = delimiterOf(header);
-      splitFields(header, delimiter_, names);
-      return true;
-    }
+    return rows_.readHeader(names, opening, '\0');
   }
 
   void take(const ColumnIndex& columns, std::string source) {
@@ -125,13 +56,13 @@ class CastReader final : public StationReader {
     int count = 0;
     std::size_t rows = 0;
     for (;;) {
-      if (!pending_ && !nextRow()) {
-        if (lines_.failed()) return failure(ReadProblem::unreadable, lines_.lineNumber());
+      if (!rows_.ahead()) {
+        if (rows_.failed()) return failure(ReadProblem::unreadable, rows_.lineNumber());
         break;
       }
       const std::string& rowKey = field(columns_.station);
       if (started && rowKey != key) break;  // the row is the next station's
-      pending_ = false;
+      rows_.take();
       if (!started) {
         started = true;
         key = rowKey;
@@ -140,12 +71,12 @@ class CastReader final : public StationReader {
       ++rows;
       const std::array<std::size_t, 3> values = {columns_.first, columns_.temperature, columns_.salinity};
       if (std::any_of(values.begin(), values.end(), [this](std::size_t i) { return isMissing(field(i)); })) continue;
-      if (count == table.maxLevels()) return failure(ReadProblem::tooManyLevels, rowLine_);
+      if (count == table.maxLevels()) return failure(ReadProblem::tooManyLevels, rows_.rowLine());
       ++count;
       std::array<float, 3> level{};
       for (std::size_t j = 0; j < level.size(); ++j) {
         const auto value = number(field(values[j]));
-        if (!value) return failure(ReadProblem::unreadable, rowLine_);
+        if (!value) return failure(ReadProblem::unreadable, rows_.rowLine());
         level[j] = static_cast<float>(*value);
       }
       table.storeLevel(count, level[0], level[1], level[2]);
@@ -156,30 +87,17 @@ class CastReader final : public StationReader {
     return {count == 0 ? ReadOutcome::passedOver : ReadOutcome::station};
   }
 
-  bool atEnd() override { return !pending_ && lines_.onlyBlanksRemain(); }
-  long lineNumber() const override { return rowLine_; }
+  bool atEnd() override { return rows_.atEnd(); }
+  long lineNumber() const override { return rows_.rowLine(); }
 
  private:
   static ReadResult failure(ReadProblem problem, long line) { return {ReadOutcome::failure, problem, line}; }
 
-  // The next row that is not blank or a comment, split into fields_.
-  bool nextRow() {
-    for (;;) {
-      const std::optional<std::string_view> line = lines_.next();
-      if (!line) return false;
-      if (text::isBlank(*line) || isComment(*line)) continue;
-      splitFields(*line, delimiter_, fields_);
-      rowLine_ = lines_.lineNumber();
-      pending_ = true;
-      return true;
-    }
-  }
-
-  const std::string& field(std::size_t i) const { return i < fields_.size() ? fields_[i] : kNoField; }
+  const std::string& field(std::size_t i) const { return rows_.field(i); }
 
   // A cell's number; a semicolon-separated file may write a decimal comma.
   std::optional<double> number(std::string_view cell) const {
-    if (delimiter_ != ';' || cell.find(',') == std::string_view::npos) return text::parseNumber(cell);
+    if (rows_.delimiter() != ';' || cell.find(',') == std::string_view::npos) return text::parseNumber(cell);
     std::string point(cell);
     std::replace(point.begin(), point.end(), ',', '.');
     return text::parseNumber(point);
@@ -199,37 +117,22 @@ class CastReader final : public StationReader {
       std::optional<double> degrees = given;
       if (!isMissing(field(column))) {
         degrees = number(field(column));
-        if (!degrees || std::fabs(*degrees) > largest) return failure(ReadProblem::unreadable, rowLine_);
+        if (!degrees || std::fabs(*degrees) > largest) return failure(ReadProblem::unreadable, rows_.rowLine());
       }
-      if (!degrees) return failure(ReadProblem::noPosition, rowLine_);
+      if (!degrees) return failure(ReadProblem::noPosition, rows_.rowLine());
       *target = static_cast<float>(degreesMinutesOf(*degrees));
     }
     return {};
   }
 
-  static inline const std::string kNoField;
-
-  text::LineSource lines_;
-  char delimiter_ = '\0';
+  CastRows rows_;
   ColumnIndex columns_;
   std::optional<double> latitude_;
   std::optional<double> longitude_;
   MissingCells missing_;
   std::string source_;
-  std::vector<std::string> fields_;
-  bool pending_ = false;  // fields_ hold a row not yet taken
-  long rowLine_ = 0;
   int stations_ = 0;
 };
-
-// The index of the column named `name` (any case), or of the first one
-// whose name is for `role`.
-std::size_t findColumn(const std::vector<std::string>& names, const std::string& name, Role role) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (name.empty() ? roleOf(names[i]) == role : lowered(names[i]) == lowered(trimmed(name))) return i;
-  }
-  return kAbsent;
-}
 
 }  // namespace
 
@@ -269,8 +172,8 @@ CastOpening openCastReader(std::istream& input, const CastOptions& options) {
   if (!reader->readHeader(names, opening)) return opening;
   const CastColumns& named = options.columns;
   ColumnIndex columns;
-  const std::size_t pressure = findColumn(names, named.pressure, Role::pressure);
-  const std::size_t depth = findColumn(names, named.depth, Role::depth);
+  const std::size_t pressure = findColumn(names, named.pressure, ColumnRole::pressure);
+  const std::size_t depth = findColumn(names, named.depth, ColumnRole::depth);
   const bool explicitDepth = !named.depth.empty() && named.pressure.empty();
   // A column named is that column or none, whatever else the file has.
   for (const auto& [name, index, option] :
@@ -289,18 +192,18 @@ CastOpening openCastReader(std::istream& input, const CastOptions& options) {
     if (pressure == kAbsent)
       opening.problem = missingColumn("pressure", named.pressure, 'p', "pressure, pres, or depth");
   }
-  columns.temperature = findColumn(names, named.temperature, Role::temperature);
+  columns.temperature = findColumn(names, named.temperature, ColumnRole::temperature);
   if (columns.temperature == kAbsent && opening.problem.empty()) {
     opening.problem = missingColumn("temperature", named.temperature, 't', "temperature, temp, t090c");
   }
-  columns.salinity = findColumn(names, named.salinity, Role::salinity);
+  columns.salinity = findColumn(names, named.salinity, ColumnRole::salinity);
   if (columns.salinity == kAbsent && opening.problem.empty()) {
     opening.problem = missingColumn("salinity", named.salinity, 's', "salinity, sal, psal");
   }
   if (!opening.problem.empty()) return opening;
-  columns.station = findColumn(names, "", Role::station);
-  columns.latitude = findColumn(names, "", Role::latitude);
-  columns.longitude = findColumn(names, "", Role::longitude);
+  columns.station = findColumn(names, "", ColumnRole::station);
+  columns.latitude = findColumn(names, "", ColumnRole::latitude);
+  columns.longitude = findColumn(names, "", ColumnRole::longitude);
   if (auto refusal = positionRefusal(columns.latitude != kAbsent, columns.longitude != kAbsent, options)) {
     opening.problem = std::move(*refusal);
     return opening;
@@ -323,8 +226,10 @@ bool looksLikeCast(std::string_view head) {
     std::vector<std::string> names;
     splitFields(header, delimiterOf(header), names);
     // Two of the three make a cast; the reader names the one missing.
-    const auto has = [&names](Role role) { return findColumn(names, "", role) != kAbsent ? 1 : 0; };
-    return (has(Role::pressure) | has(Role::depth)) + has(Role::temperature) + has(Role::salinity) >= 2;
+    const auto has = [&names](ColumnRole role) { return findColumn(names, "", role) != kAbsent ? 1 : 0; };
+    return (has(ColumnRole::pressure) | has(ColumnRole::depth)) + has(ColumnRole::temperature) +
+               has(ColumnRole::salinity) >=
+           2;
   }
   return false;
 }

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,7 +19,6 @@ using namespace stations;
 
 namespace {
 
-constexpr std::size_t kAbsent = std::numeric_limits<std::size_t>::max();
 // More columns than any instrument writes; a larger index is no header's.
 constexpr double kMostColumns = 1000.0;
 

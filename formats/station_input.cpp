@@ -5,6 +5,7 @@
 #include "formats/argo_reader.hpp"
 #include "formats/cnv_reader.hpp"
 #include "formats/exchange_reader.hpp"
+#include "formats/odv_reader.hpp"
 
 namespace ondrava::formats {
 namespace {
@@ -68,6 +69,7 @@ std::optional<stations::StationLayout> layoutOf(InputFormat format) {
     case InputFormat::argo:
     case InputFormat::cnv:
     case InputFormat::exchange:
+    case InputFormat::odv:
       break;
   }
   return std::nullopt;
@@ -77,6 +79,8 @@ std::optional<InputFormat> recogniseFormat(std::string_view head) {
   if (isNetcdf(head)) return InputFormat::argo;
   if (looksLikeCnv(head)) return InputFormat::cnv;
   if (looksLikeExchange(head)) return InputFormat::exchange;
+  // Its depth, temperature and salinity columns would make it a cast.
+  if (looksLikeOdv(head)) return InputFormat::odv;
   if (looksLikeCast(head)) return InputFormat::csv;
   return std::nullopt;
 }
@@ -112,15 +116,19 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
       break;
     }
     case InputFormat::csv:
-    case InputFormat::cnv: {
+    case InputFormat::cnv:
+    case InputFormat::odv: {
       formats::CastOptions options = choices.cast;
       options.given = choices.given;
-      CastOpening cast = choices.format == InputFormat::cnv ? openCnvReader(input, options, choices.inputName)
-                                                            : openCastReader(input, options);
+      CastOpening cast = choices.format == InputFormat::cnv   ? openCnvReader(input, options, choices.inputName)
+                         : choices.format == InputFormat::odv ? openOdvReader(input, options)
+                                                              : openCastReader(input, options);
       if (!cast.reader) return problem(InputProblem::unreadable, cast.problem, cast.line);
       opened.reader = std::move(cast.reader);
       opened.given = cast.given;
       opened.notes.sources = true;
+      // A spreadsheet's stations have their dates.
+      opened.notes.identity = choices.format == InputFormat::odv;
       scale = cast.namedScale.value_or(TemperatureScale::ipts68);
       break;
     }

@@ -14,16 +14,18 @@
 namespace ondrava::formats {
 
 // The kinds of station input: the four layouts, CSV casts, Argo profiles,
-// Sea-Bird .cnv casts, exchange CTD files (alone or in a zip).
-enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo, cnv, exchange };
+// Sea-Bird .cnv casts, exchange CTD files (alone or in a zip), ODV
+// spreadsheets.
+enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo, cnv, exchange, odv };
 
 InputFormat inputFormat(stations::StationLayout layout);
 // The layout of a format; nothing for the named formats, CSV and Argo.
 std::optional<stations::StationLayout> layoutOf(InputFormat format);
 
 // The kind the first bytes of a file show: Argo for netCDF, .cnv for its
-// column names, CSV for a header row naming the columns; nothing for the layouts, whose files have
-// no mark of their own.
+// column names, exchange for its first line or a zip, ODV for a header row
+// of Cruise and Station, CSV for a header row naming the columns; nothing
+// for the layouts, whose files have no mark of their own.
 std::optional<InputFormat> recogniseFormat(std::string_view head);
 
 // What the user chose about the input.

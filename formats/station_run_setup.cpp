@@ -22,8 +22,10 @@ static_assert(kFirstTableLevels >= static_cast<int>(stations::kStandardLevels12.
 InputFormat formatToRead(stations::StationLayout layout, std::optional<InputFormat> chosen, std::string_view head) {
   if (layout == stations::StationLayout::pairedGrids) return InputFormat::layout3;
   const std::optional<InputFormat> recognised = recogniseFormat(head);
-  // The options of casts choose CSV unless the file is a .cnv cast.
-  if (chosen == InputFormat::csv && recognised == InputFormat::cnv) return InputFormat::cnv;
+  // The options of casts choose CSV unless the file is a .cnv cast or an ODV spreadsheet.
+  if (chosen == InputFormat::csv && (recognised == InputFormat::cnv || recognised == InputFormat::odv)) {
+    return *recognised;
+  }
   return chosen.value_or(recognised.value_or(inputFormat(layout)));
 }
 

@@ -537,6 +537,48 @@ TEST_F(StationCommandTest, ExchangeCastsAndAZipOfThemAsTheSameCsvCast) {
   EXPECT_EQ(valueRows(csvOf(one), true), std::vector<std::string>(castRows.begin(), castRows.begin() + 3));
 }
 
+// An ODV spreadsheet, recognised from its header row or named, gives in
+// every mode the values of the same levels written as a CSV cast, with the
+// dates of its stations; one without its position is skipped.
+TEST_F(StationCommandTest, OdvSpreadsheetsAsTheSameCsvCast) {
+  const std::string cast = write("cast.csv",
+                                 "Station,Latitude,Longitude,Depth,Temperature,Salinity\n"
+                                 "12,56.5,-52.25,0,4.25,34.6\n12,56.5,-52.25,10,4.1,34.75\n"
+                                 "12,56.5,-52.25,50,3.8,34.82\n12,56.5,-52.25,100,3.55,34.88\n"
+                                 "2,57.25,-50.5,0,5.5,34.5\n2,57.25,-50.5,20,5.0,34.6\n2,57.25,-50.5,200,3.9,34.9\n");
+  for (const stations::RunMode mode :
+       {stations::RunMode::tableI, stations::RunMode::tableII, stations::RunMode::winterConvection}) {
+    StationCommand odv = tableOf(stationData("../odv/two_stations.txt"), "");
+    odv.depthOrPressure.reset();
+    odv.mode = mode;
+    const std::string fromOdv = csvOf(odv);
+    EXPECT_EQ(messages.str(), "Station 12 processed.\nStation 2 processed.\nFile processed: 2 stations, 7 levels.\n");
+    EXPECT_NE(fromOdv.find("\r\n2,57.25,-50.5,,2021-06-16T14:05:10Z,"), std::string::npos) << fromOdv;
+    odv.format = formats::InputFormat::odv;
+    EXPECT_EQ(csvOf(odv), fromOdv);
+    StationCommand csv = odv;
+    csv.format.reset();
+    csv.input = cast;
+    EXPECT_EQ(valueRows(fromOdv, true), valueRows(csvOf(csv), false)) << static_cast<int>(mode);
+  }
+  StationCommand unplaced =
+      tableOf(write("unplaced.txt", readFile(stationData("../odv/two_stations.txt")) +
+                                        "AR07W\t13\tC\t2021-06-17\t\t\t3000\t0\t1\t5\t1\t34.5\t1\n"),
+              path("t.txt"));
+  unplaced.depthOrPressure.reset();
+  EXPECT_EQ(run(unplaced), kProcessed);
+  EXPECT_EQ(messages.str(),
+            "Station 12 processed.\nStation 2 processed.\nStation 13 skipped: no usable position.\n"
+            "File processed: 2 stations, 7 levels.\n");
+  // A position given is the one of a station without its own, as the
+  // options of casts choose (CSV unless the file shows it is a spreadsheet).
+  unplaced.format = formats::InputFormat::csv;
+  unplaced.cast.latitude = 58.5;
+  unplaced.cast.longitude = -49.25;
+  EXPECT_EQ(run(unplaced), kProcessed) << messages.str();
+  EXPECT_NE(readFile(path("t.txt")).find("\n 13  58.30  -49.15  1\n"), std::string::npos) << readFile(path("t.txt"));
+}
+
 TEST_F(StationCommandTest, ExchangeLevelsLeftOutAndCastsRefused) {
   const std::string place = "STNNBR = 12\nCASTNO = 2\nLATITUDE = 60.5\nLONGITUDE = -5.25\n";
   const std::string good = "1.0,2,12.0000,2,35.2000,2\n";

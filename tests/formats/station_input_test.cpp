@@ -20,6 +20,8 @@ TEST(StationInput, KindsRecognisedFromTheFirstBytes) {
   EXPECT_EQ(recogniseFormat("7 60.25 20.5 2\n0 10 35\n10 9 35\n"), std::nullopt);
   EXPECT_EQ(recogniseFormat("CTD,20230615EXAMPLE\r\nNUMBER_HEADERS = 1\r\n"), InputFormat::exchange);
   EXPECT_EQ(recogniseFormat(std::string_view("PK\x03\x04\x14\0", 6)), InputFormat::exchange);  // a zip of them
+  // Its depth, temperature and salinity columns would make it a cast.
+  EXPECT_EQ(recogniseFormat(stations::readFile(stations::stationData("../odv/two_stations.txt"))), InputFormat::odv);
 }
 
 TEST(StationInput, ChoicesAndTheScaleEachFormatTakes) {

@@ -358,6 +358,22 @@ TEST_F(StationRunTest, ACnvCastIsRecognisedAndWrittenAsOnTheCommandLine) {
   EXPECT_EQ(commandLineTable("cast.cnv"), table);
 }
 
+// An ODV spreadsheet is recognised on the screen too: its stations and
+// their notes are the command line's, a station without its position
+// skipped with its reason.
+TEST_F(StationRunTest, AnOdvSpreadsheetAsOnTheCommandLine) {
+  std::ofstream("cruise.txt") << readFile(stationData("../odv/two_stations.txt"))
+                              << "AR07W\t13\tC\t2021-06-17T00:00:00.000\t\t\t3000\t0\t1\t5\t1\t34.5\t1\n";
+  ASSERT_EQ(run({"cruise.txt", "screen.txt"}), RunStatus::finished);
+  const Rows rows = results(12);
+  for (const char* line : {"Станция  12 обработана.", "Станция   2 обработана.", "Станция  13 пропущена:"}) {
+    EXPECT_NE(std::find(rows.begin(), rows.end(), line), rows.end()) << line << ::testing::PrintToString(rows);
+  }
+  const std::string table = readFile("screen.txt");
+  EXPECT_EQ(commandLineTable("cruise.txt"), table);
+  EXPECT_NE(table.find("# cruise AR07W, station L3-07, 2021-06-16T14:05:10Z: "), std::string::npos) << table;
+}
+
 // A CTD cast at every decibar to 6000 dbar is longer than the levels
 // setting: its table grows with it, on the screen as on the command line,
 // while a station file keeps the setting's limit.
