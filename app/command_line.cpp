@@ -18,6 +18,8 @@ using stations::StationLayout;
 
 // The largest table a command may ask for: 15 columns of a million levels.
 constexpr int kMostLevels = 1'000'000;
+// More threads than any machine's cores only cost memory: stations in flight.
+constexpr int kMostThreads = 1024;
 
 // A value of an option by its name on the command line.
 template <typename Value>
@@ -287,6 +289,13 @@ constexpr StationOption kStationOptions[] = {
        s.command.maxLevels = *levels;
        return std::nullopt;
      }},
+    {"--threads", "", true,
+     [](StationsSaid& s, std::string_view, Value value) -> Message {
+       const auto threads = value ? wholeNumber(*value, 1, kMostThreads) : std::nullopt;
+       if (!threads) return "--threads takes a whole number from 1 to " + std::to_string(kMostThreads);
+       s.command.threads = *threads;
+       return std::nullopt;
+     }},
 };
 
 // The mode first, then the input file.
@@ -471,6 +480,8 @@ Options of stations:
   --quiet, -q              no messages but errors
   --lapse-rate bryden|eos  adiabatic lapse rate for potential temperature
   --sound-speed chen-millero|wilson|eos
+  --threads N              compute on N threads (default: the CPUs available;
+                           1 computes on one), the table as with one
   --max-levels N           refuse a station of more than N levels (default:
                            none, the table grows with the longest station)
   -o, --output FILE        the table (default: standard output)

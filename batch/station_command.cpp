@@ -1,7 +1,9 @@
 #include "batch/station_command.hpp"
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iostream>
@@ -66,6 +68,13 @@ bool overwritesAnInput(const StationCommand& command) {
 
 }  // namespace
 
+int cpusAvailable() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  return std::max(1, CPU_COUNT(&set));
+}
+
 int runStationCommand(const StationCommand& command, std::ostream& messages) {
   const BatchMessages say(command.language);
   const bool grids = command.layout == StationLayout::pairedGrids;
@@ -124,13 +133,13 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
       messages << say.cannotCreate(command.output, table->error()) << '\n';
       return kWriteFailure;
     }
-    const stations::TableShape& shape = stations::tableShape(command.mode);
-    if (command.csv) {
-      lines = std::make_unique<stations::CsvLines>(shape, *table, opened.notes);
-    } else {
-      lines = std::make_unique<stations::FixedWidthLines>(shape, *table, opened.notes);
-    }
   }
+  const stations::TableShape& shape = stations::tableShape(command.mode);
+  const auto linesOver = [&](stations::LineOutput& output) -> std::unique_ptr<stations::TableLines> {
+    if (command.csv) return std::make_unique<stations::CsvLines>(shape, output, opened.notes);
+    return std::make_unique<stations::FixedWidthLines>(shape, output, opened.notes);
+  };
+  if (table) lines = linesOver(*table);
 
   formats::StationRunSetup setup;
   setup.mode = command.mode;
@@ -139,6 +148,11 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   setup.maxLevels = command.maxLevels;
   setup.lines = lines.get();
   setup.gridInputName = gridName;
+  if (table) {
+    setup.threads = command.threads.value_or(cpusAvailable());
+    setup.linesOver = linesOver;
+    setup.output = &*table;
+  }
   std::unique_ptr<stations::StationTable> levels;
   stations::StationSession session;
   MessageProgress progress(say, messages, command.quiet,

@@ -33,8 +33,13 @@ struct StationCommand {
   seawater::LapseRateFormula lapseRateFormula = seawater::LapseRateFormula::bryden;
   seawater::SoundSpeedFormula soundSpeedFormula = seawater::SoundSpeedFormula::chenMillero;
   std::optional<int> maxLevels;  // --max-levels: the most levels of a station; none: as many as it has
+  std::optional<int> threads;    // computing the stations; none: one per CPU available
   Language language = Language::english;
 };
+
+// The CPUs this process may run on: the threads a command computes on
+// unless it says.
+int cpusAvailable();
 
 // Runs the command, writing its messages to `messages`; returns the exit
 // status. What was written before a failure stays written; nothing is

@@ -16,18 +16,8 @@
 namespace ondrava::stations {
 namespace {
 
-constexpr int kStations = 20000;
-constexpr int kLevels = 250;
-
-const std::filesystem::path& stationFile() {
-  static const std::filesystem::path path = [] {
-    const auto file = std::filesystem::temp_directory_path() / "ondrava-bench-stations.txt";
-    std::ofstream out(file, std::ios::binary);
-    bench::writeFreeFormStations(out, kStations, kLevels);
-    return file;
-  }();
-  return path;
-}
+constexpr int kStations = bench::kBenchStations;
+constexpr int kLevels = bench::kBenchLevels;
 
 struct NoProgress final : RunProgress {
   void stationRead(const StationHeader&) override {}
@@ -37,7 +27,7 @@ struct NoProgress final : RunProgress {
 };
 
 void TableRun(benchmark::State& state, RunMode mode) {
-  const auto input = stationFile();
+  const auto input = bench::benchStationFile();
   const auto output = std::filesystem::temp_directory_path() / "ondrava-bench-table.txt";
   for (auto _ : state) {
     std::ifstream file(input, std::ios::binary);

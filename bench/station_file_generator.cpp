@@ -1,6 +1,7 @@
 #include "bench/station_file_generator.hpp"
 
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "text/number_format.hpp"
@@ -10,7 +11,10 @@ namespace ondrava::bench {
 void writeFreeFormStations(std::ostream& out, int stations, int levels) {
   std::string line;
   for (int n = 1; n <= stations; ++n) {
-    const double latitude = -60.0 + 120.0 * (n % 97) / 96.0;
+    // Degrees.minutes, as the free form writes positions: 60°15' S is -60.15.
+    const int degrees = -60 + (n % 121);
+    const double minutes = 15.0 * (n % 4);
+    const double latitude = degrees < 0 ? degrees - minutes / 100.0 : degrees + minutes / 100.0;
     const double surfaceTemperature = 4.0 + 24.0 * (n % 31) / 30.0;
     line = text::formatI(n, 6) + text::formatF(latitude, 7, 2) + text::formatF(-30.0 + (n % 60), 7, 2) +
            text::formatI(levels, 5) + "\n";
@@ -24,6 +28,16 @@ void writeFreeFormStations(std::ostream& out, int stations, int levels) {
       out << line;
     }
   }
+}
+
+const std::filesystem::path& benchStationFile() {
+  static const std::filesystem::path path = [] {
+    const auto file = std::filesystem::temp_directory_path() / "ondrava-bench-stations.txt";
+    std::ofstream out(file, std::ios::binary);
+    writeFreeFormStations(out, kBenchStations, kBenchLevels);
+    return file;
+  }();
+  return path;
 }
 
 }  // namespace ondrava::bench

@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 
+#include "stations/parallel_run.hpp"
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
 #include "text/locale_encoding.hpp"
@@ -47,30 +48,38 @@ StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& se
                                   stations::RunProgress& progress) {
   StationRunOutcome outcome;
   outcome.tableLevels = setup.maxLevels.value_or(std::numeric_limits<int>::max());
-  if (table) {
-    table->allowLevels(outcome.tableLevels);
-  } else {
-    // An Argo file says how many levels a profile holds (often a thousand
-    // or more): its table starts with them all.
-    const int first = std::min(outcome.tableLevels, std::max(kFirstTableLevels, input.levelsPerStation));
-    try {
-      table = std::make_unique<stations::StationTable>(first, outcome.tableLevels);
-    } catch (const std::bad_alloc&) {
-      outcome.result.end = stations::RunEnd::outOfMemory;
-      return outcome;
-    }
-  }
+  // An Argo file says how many levels a profile holds (often a thousand
+  // or more): its table starts with them all.
+  const int first = std::min(outcome.tableLevels, std::max(kFirstTableLevels, input.levelsPerStation));
   stations::ProcessingOptions options = setup.options;
   // Argo profiles and casts fill their tables as the free form does.
   options.layout = layoutOf(input.format).value_or(stations::StationLayout::freeForm);
   options.depthOrPressure = input.given;
+  const bool parallel = setup.threads > 1 && setup.linesOver && setup.output != nullptr &&
+                        options.layout != stations::StationLayout::pairedGrids && stations::computedApart(setup.mode);
   stations::GridFileAppender grids;
-  const auto processor =
-      stations::makeStationProcessor(setup.mode, options, {setup.lines, &grids, setup.gridInputName});
   try {
-    outcome.result = stations::runStations(*input.reader, *processor, session, *table, progress);
+    if (parallel) {
+      stations::ParallelRun run{
+          setup.threads, first, outcome.tableLevels, setup.output, [&](stations::LineOutput& buffer) {
+            stations::StationWork work;
+            work.lines = setup.linesOver(buffer);
+            work.processor = stations::makeStationProcessor(setup.mode, options, {work.lines.get(), nullptr, {}});
+            return work;
+          }};
+      outcome.result = stations::runStationsInParallel(*input.reader, run, session, progress);
+    } else {
+      if (table) {
+        table->allowLevels(outcome.tableLevels);
+      } else {
+        table = std::make_unique<stations::StationTable>(first, outcome.tableLevels);
+      }
+      const auto processor =
+          stations::makeStationProcessor(setup.mode, options, {setup.lines, &grids, setup.gridInputName});
+      outcome.result = stations::runStations(*input.reader, *processor, session, *table, progress);
+    }
   } catch (const std::bad_alloc&) {
-    // A station longer than the memory, met while its table grew.
+    // A table the memory cannot hold, at the start or while it grew.
     outcome.result = {};
     outcome.result.end = stations::RunEnd::outOfMemory;
   }

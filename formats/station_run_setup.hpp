@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -37,6 +38,12 @@ struct StationRunSetup {
   std::optional<int> maxLevels;           // the most levels of a station; none: as many as it has
   stations::TableLines* lines = nullptr;  // null for the paired grids, which write grid files
   std::string gridInputName;              // file II of the paired grids, code page 866
+  // More than one: stations are computed on that many threads, each into
+  // buffers of lines made as `lines` are (linesOver), which go to `output`,
+  // the output of `lines`, in the input's order.
+  int threads = 1;
+  std::function<std::unique_ptr<stations::TableLines>(stations::LineOutput& buffer)> linesOver;
+  stations::LineOutput* output = nullptr;
 };
 
 struct StationRunOutcome {

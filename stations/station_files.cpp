@@ -12,6 +12,11 @@ bool TableFile::writeLine(std::string_view line) {
   return file_.ok();
 }
 
+bool TableFile::writeLines(std::string_view lines) {
+  file_.write(lines);
+  return file_.ok();
+}
+
 SecondFileOpener secondFileAt(std::string path) {
   return [path = std::move(path)]() -> std::unique_ptr<std::istream> {
     auto file = std::make_unique<std::ifstream>(path, std::ios::binary);

@@ -19,6 +19,7 @@ class TableFile final : public LineOutput {
 
   bool isOpen() const { return file_.ok(); }
   bool writeLine(std::string_view line) override;
+  bool writeLines(std::string_view lines) override;
   // False when any write, the flush or the close failed.
   bool close() { return file_.close(); }
   // The errno of the first failure, 0 while there is none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "seawater/seawater.hpp"
@@ -13,6 +14,15 @@ class LineOutput {
   virtual ~LineOutput() = default;
   // False once a write has failed.
   virtual bool writeLine(std::string_view line) = 0;
+  // Lines each ending in '\n', as a block.
+  virtual bool writeLines(std::string_view lines) {
+    while (!lines.empty()) {
+      const std::size_t end = lines.find('\n');
+      if (!writeLine(lines.substr(0, end))) return false;
+      lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    }
+    return true;
+  }
 };
 
 // The grid files of the paired grids: one line appended to a named file.

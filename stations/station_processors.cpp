@@ -29,6 +29,8 @@ std::vector<std::string> gridFileNames(RunMode mode, std::string_view inputName)
   return names;
 }
 
+bool computedApart(RunMode mode) { return mode != RunMode::winterConvection; }
+
 std::unique_ptr<StationProcessor> makeStationProcessor(RunMode mode, const ProcessingOptions& options,
                                                        TableOutputs outputs) {
   switch (mode) {

@@ -17,6 +17,11 @@ const TableShape& tableShape(RunMode mode);
 // II (code page 866).
 std::vector<std::string> gridFileNames(RunMode mode, std::string_view inputName);
 
+// Whether the stations of a mode come out the same computed apart: the
+// winter convection starts each salinity inversion from the last answer,
+// the previous station's included, so its stations are computed in order.
+bool computedApart(RunMode mode);
+
 // The processor of a mode, writing to these outputs.
 std::unique_ptr<StationProcessor> makeStationProcessor(RunMode mode, const ProcessingOptions& options,
                                                        TableOutputs outputs);

@@ -627,6 +627,68 @@ TEST_F(StationCommandTest, ExchangeLevelsLeftOutAndCastsRefused) {
   EXPECT_EQ(messages.str(), "exchange CTD files give pressures (CTDPRS), not depths\n");
 }
 
+// Free-form stations of varied depth, every seventh with levels that do not
+// go down (not processable), then `ending`.
+std::string manyStations(int count, const std::string& ending) {
+  std::string file;
+  for (int n = 1; n <= count; ++n) {
+    const int levels = 1 + (n * 37) % 60;
+    file += std::to_string(n) + " " + std::to_string(40 + n % 30) + ".15 -" + std::to_string(n % 170) + ".45 " +
+            std::to_string(levels) + "\n";
+    for (int k = 0; k < levels; ++k) {
+      const int depth = n % 7 == 0 ? 10 : k * 25;
+      file += std::to_string(depth) + " " + std::to_string(20.0 - k * 0.3 - n * 0.01) + " " +
+              std::to_string(34.5 + k * 0.01) + "\n";
+    }
+  }
+  return file + ending;
+}
+
+// Stations computed on several threads are written as one thread writes
+// them, in every mode and form, whatever the input, up to a read failure.
+TEST_F(StationCommandTest, ThreadsWriteWhatOneThreadWrites) {
+  std::ofstream(path("multi.nc"), std::ios::binary) << formats::argoFile("multi");
+  struct Input {
+    std::string path;
+    std::optional<stations::DepthOrPressure> given;
+    stations::StationLayout layout = stations::StationLayout::freeForm;
+  };
+  const auto depth = stations::DepthOrPressure::depth;
+  const Input inputs[] = {
+      {write("many.txt", manyStations(300, "")), depth},
+      {write("failing.txt", manyStations(120, "121 60.00 30.00 2\n0 10 35\n10 x 35\n")), depth},
+      {stationData("free_form.txt"), depth},
+      {stationData("blocks.txt"), depth, stations::StationLayout::blocks},
+      {stationData("listing.txt"), depth, stations::StationLayout::listing},
+      {stationData("endeavor88-st61.txt"), stations::DepthOrPressure::pressure},
+      {stationData("../casts/two_stations.csv"), std::nullopt},
+      {stationData("../cnv/cast.cnv"), std::nullopt},
+      {stationData("../exchange/33RR20230601_ct1.zip"), std::nullopt},
+      {stationData("../odv/two_stations.txt"), std::nullopt},
+      {path("multi.nc"), std::nullopt},
+  };
+  for (const Input& input : inputs) {
+    for (const stations::RunMode mode :
+         {stations::RunMode::tableI, stations::RunMode::tableII, stations::RunMode::winterConvection}) {
+      for (const bool csv : {false, true}) {
+        StationCommand command = tableOf(input.path, path("one.txt"));
+        command.depthOrPressure = input.given;
+        command.layout = input.layout;
+        command.mode = mode;
+        command.csv = csv;
+        command.threads = 1;
+        const int status = run(command);
+        const std::string said = messages.str();
+        command.output = path("three.txt");
+        command.threads = 3;
+        EXPECT_EQ(run(command), status) << input.path;
+        EXPECT_EQ(messages.str(), said) << input.path;
+        EXPECT_EQ(readFile(path("three.txt")), readFile(path("one.txt"))) << input.path << " " << csv;
+      }
+    }
+  }
+}
+
 // A file of the paired grids that is one of the grid files the run appends
 // to (named after file II: "p0" NN, the letter after its first "r", "r")
 // was appended to as it was read, until the disk was full; now it is
