@@ -176,7 +176,9 @@ RunResult runStationsInParallel(StationReader& reader, const ParallelRun& run, S
   std::vector<std::size_t> free;
   for (std::size_t i = slots.size(); i > 0; --i) free.push_back(i - 1);
   std::deque<std::size_t> inFlight;  // in the input's order
-  const StationSession start = session;
+  // Each read starts from the session the last one left, as in runStations:
+  // a header that fails to read leaves the station before it named.
+  StationSession last = session;
   Workers workers(run.threads, slots);
   bool reading = true;
   for (;;) {
@@ -189,9 +191,10 @@ RunResult runStationsInParallel(StationReader& reader, const ParallelRun& run, S
         slot.table = std::make_unique<StationTable>(run.firstLevels, run.mostLevels);
         slot.work = run.makeWork(slot.buffer);
       }
-      slot.session = start;
+      slot.session = last;
       slot.outOfMemory = false;
       slot.read = reader.read(slot.session, *slot.table);
+      last = slot.session;
       slot.line = reader.lineNumber();
       const ReadOutcome outcome = slot.read.outcome;
       reading = outcome != ReadOutcome::failure && outcome != ReadOutcome::endOfFile && !reader.atEnd();

@@ -29,7 +29,7 @@ struct ParallelRun {
 // runStations with stations read in order on this thread, processed on
 // `threads` workers into buffers, and written in the input's order, so
 // that the output, the progress and the result are those of runStations;
-// a fixed number of stations is in flight. `session` is each station's
+// a fixed number of stations is in flight. `session` is the first read's
 // start, and holds the failing station after a read failure. Throws
 // std::bad_alloc, as the reader does, when a table cannot grow.
 RunResult runStationsInParallel(StationReader& reader, const ParallelRun& run, StationSession& session,

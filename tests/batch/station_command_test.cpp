@@ -657,6 +657,7 @@ TEST_F(StationCommandTest, ThreadsWriteWhatOneThreadWrites) {
   const Input inputs[] = {
       {write("many.txt", manyStations(300, "")), depth},
       {write("failing.txt", manyStations(120, "121 60.00 30.00 2\n0 10 35\n10 x 35\n")), depth},
+      {write("failing_header.txt", manyStations(120, "121 60.00 x 2\n0 10 35\n")), depth},
       {stationData("free_form.txt"), depth},
       {stationData("blocks.txt"), depth, stations::StationLayout::blocks},
       {stationData("listing.txt"), depth, stations::StationLayout::listing},
