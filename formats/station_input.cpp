@@ -146,8 +146,14 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
   // The layouts' tables name no scale unless one is chosen, and stay as they were.
   opened.notes.scaleNamed = choices.scale.has_value() || !layoutOf(choices.format).has_value();
   opened.notes.scale = choices.scale.value_or(*scale);
-  if (opened.notes.scale == TemperatureScale::its90) {
-    opened.reader = stations::convertingFromIts90(std::move(opened.reader));
+  const bool its90 = opened.notes.scale == TemperatureScale::its90;
+  if (its90) opened.reader = stations::convertingFromIts90(std::move(opened.reader));
+  if (choices.format == InputFormat::layout1) {
+    opened.splittable = &input;
+    opened.readerOfText = [its90](std::istream& lines) {
+      auto reader = stations::makeStationReader(stations::StationLayout::freeForm, lines, {});
+      return its90 ? stations::convertingFromIts90(std::move(reader)) : std::move(reader);
+    };
   }
   return opened;
 }

@@ -8,6 +8,7 @@
 
 #include "formats/cast_reader.hpp"
 #include "stations/station_reader.hpp"
+#include "stations/station_text.hpp"
 #include "stations/table_lines.hpp"
 #include "stations/temperature_scale.hpp"
 
@@ -50,6 +51,10 @@ struct StationInput {
   stations::DepthOrPressure given = stations::DepthOrPressure::depth;
   stations::TableNotes notes;
   int levelsPerStation = 0;  // the most levels a station of the file can have, where the file says (Argo)
+  // A free-form input whose stations may be split into their lines and read
+  // apart, by readers made as `reader` was; null for other inputs.
+  std::istream* splittable = nullptr;
+  stations::StationTextReader readerOfText;
   InputProblem problem = InputProblem::none;
   std::string message;  // what the problem is
   long line = 0;

@@ -61,13 +61,23 @@ StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& se
   try {
     if (parallel) {
       stations::ParallelRun run{
-          setup.threads, first, outcome.tableLevels, setup.output, [&](stations::LineOutput& buffer) {
+          setup.threads,
+          first,
+          outcome.tableLevels,
+          setup.output,
+          [&](stations::LineOutput& buffer) {
             stations::StationWork work;
             work.lines = setup.linesOver(buffer);
             work.processor = stations::makeStationProcessor(setup.mode, options, {work.lines.get(), nullptr, {}});
             return work;
-          }};
-      outcome.result = stations::runStationsInParallel(*input.reader, run, session, progress);
+          },
+          input.readerOfText};
+      if (input.splittable != nullptr) {
+        stations::FreeFormSplitter splitter(*input.splittable);
+        outcome.result = stations::runSplitStationsInParallel(splitter, run, session, progress);
+      } else {
+        outcome.result = stations::runStationsInParallel(*input.reader, run, session, progress);
+      }
     } else {
       if (table) {
         table->allowLevels(outcome.tableLevels);

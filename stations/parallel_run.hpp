@@ -6,6 +6,7 @@
 #include "stations/station_processor.hpp"
 #include "stations/station_reader.hpp"
 #include "stations/station_run.hpp"
+#include "stations/station_text.hpp"
 #include "stations/table_lines.hpp"
 
 namespace ondrava::stations {
@@ -24,6 +25,7 @@ struct ParallelRun {
   int mostLevels = 0;
   LineOutput* output = nullptr;  // where the buffers go, in the input's order
   StationWorkFactory makeWork;   // what it writes beyond the stations (a header) is dropped
+  StationTextReader readerOf;    // of a station's lines split from the file, where they are
 };
 
 // runStations with stations read in order on this thread, processed on
@@ -34,5 +36,10 @@ struct ParallelRun {
 // std::bad_alloc, as the reader does, when a table cannot grow.
 RunResult runStationsInParallel(StationReader& reader, const ParallelRun& run, StationSession& session,
                                 RunProgress& progress);
+
+// runStationsInParallel with the stations' lines split from the file on
+// this thread and read on the workers.
+RunResult runSplitStationsInParallel(FreeFormSplitter& splitter, const ParallelRun& run, StationSession& session,
+                                     RunProgress& progress);
 
 }  // namespace ondrava::stations

@@ -658,6 +658,8 @@ TEST_F(StationCommandTest, ThreadsWriteWhatOneThreadWrites) {
       {write("many.txt", manyStations(300, "")), depth},
       {write("failing.txt", manyStations(120, "121 60.00 30.00 2\n0 10 35\n10 x 35\n")), depth},
       {write("failing_header.txt", manyStations(120, "121 60.00 x 2\n0 10 35\n")), depth},
+      {write("long_line.txt", manyStations(90, "91 60.00 30.00 2\n0 10 35\n" + std::string(5000, '1') + "\n")), depth},
+      {write("cut_off.txt", manyStations(30, "31 60.00 30.00 3\n0 10 35\n10 9")), depth},
       {stationData("free_form.txt"), depth},
       {stationData("blocks.txt"), depth, stations::StationLayout::blocks},
       {stationData("listing.txt"), depth, stations::StationLayout::listing},

@@ -1,0 +1,56 @@
+#include "stations/station_text.hpp"
+
+#include <cmath>
+#include <optional>
+
+#include "text/number_parse.hpp"
+
+namespace ondrava::stations {
+namespace {
+
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+}  // namespace
+
+bool FreeFormSplitter::take(std::size_t values, StationText& station, std::optional<double>* last) {
+  std::size_t taken = 0;
+  while (taken < values) {
+    const std::optional<std::string_view> line = lines_.next();
+    if (!line) {
+      if (lines_.lineTooLong()) {
+        // The station's reader meets the same fault at the same line.
+        station.lines.append(text::LineSource::kLongestLine + 1, 'x').push_back('\n');
+      } else if (lines_.failed()) {
+        station.unreadableAfter = true;
+      }
+      return false;
+    }
+    station.lines.append(*line).push_back('\n');
+    std::size_t i = 0;
+    while (taken < values) {
+      while (i < line->size() && isSeparator((*line)[i])) ++i;
+      if (i == line->size()) break;
+      std::size_t end = i;
+      while (end < line->size() && !isSeparator((*line)[end])) ++end;
+      if (++taken == values && last != nullptr) *last = text::parseNumber(line->substr(i, end - i));
+      i = end;
+    }
+  }
+  return true;
+}
+
+bool FreeFormSplitter::next(StationText& station) {
+  if (lines_.onlyBlanksRemain()) return false;
+  station.lines.clear();
+  station.firstLine = lines_.lineNumber() + 1;
+  station.unreadableAfter = false;
+  std::optional<double> count;
+  if (!take(4, station, &count)) return true;
+  if (!count || *count != std::trunc(*count) || *count < 0) return true;
+  for (double k = 1; k <= *count; ++k) {
+    if (!take(3, station, nullptr)) return true;
+  }
+  return true;
+}
+
+}  // namespace ondrava::stations

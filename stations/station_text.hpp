@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "stations/station_reader.hpp"
+#include "text/line_source.hpp"
+
+namespace ondrava::stations {
+
+// The lines of one station of a file, as its reader would read them.
+struct StationText {
+  std::string lines;   // each ending in '\n'
+  long firstLine = 1;  // the file's number of the first of them
+  // The file could not be read after them (a line too long is given as
+  // one of the same fault at the end of `lines`).
+  bool unreadableAfter = false;
+};
+
+// Splits a free-form station file (layout 1) into the lines of each
+// station without reading its levels as numbers, so that they can be read
+// apart: the header's four values, then as many reads of three values as
+// its level count says, each read from the next line on, across lines,
+// the rest of its last line ignored, as the free-form reader does. A
+// header that is not one ends its station there: the station's reader
+// fails on it as it would on the file.
+class FreeFormSplitter {
+ public:
+  explicit FreeFormSplitter(std::istream& input) : lines_(input) {}
+
+  // The next station; false when nothing but blank lines is left.
+  bool next(StationText& station);
+  // True once a line could not be read: the station before holds the fault.
+  bool failed() const { return lines_.failed(); }
+
+ private:
+  // One read of `values` values into the station's lines; the last value
+  // read as a number into `last` where asked. False at the end of the file
+  // or when a line cannot be read.
+  bool take(std::size_t values, StationText& station, std::optional<double>* last);
+
+  text::LineSource lines_;
+};
+
+// Makes the reader of one station's lines, as the file's reader is made.
+using StationTextReader = std::function<std::unique_ptr<StationReader>(std::istream& lines)>;
+
+}  // namespace ondrava::stations
