@@ -144,9 +144,9 @@ class CastReader final : public StationReader {
       ++count;
       std::array<float, 3> level{};
       for (std::size_t j = 0; j < level.size(); ++j) {
-        const auto value = number(field(values[j]));
+        const std::optional<float> value = text::singlePrecision(number(field(values[j])));
         if (!value) return failure(ReadProblem::unreadable, rowLine_);
-        level[j] = static_cast<float>(*value);
+        level[j] = *value;
       }
       table.storeLevel(count, level[0], level[1], level[2]);
     }
