@@ -107,7 +107,12 @@ class CastReader final : public StationReader {
       if (text::isBlank(*line) || isComment(*line)) continue;
       const std::string_view header = withoutByteOrderMark(*line);
       delimiter_ = delimiterOf(header);
-      splitFields(header, delimiter_, names);
+      if (!splitFields(header, delimiter_, names)) {
+        opening.problem = "a quote left open in the header row";
+        return false;
+      }
+      headerCells_ = names.size();
+      lastColumnNamed_ = !names.back().empty();
       return true;
     }
   }
@@ -127,6 +132,7 @@ class CastReader final : public StationReader {
     for (;;) {
       if (!pending_ && !nextRow()) {
         if (lines_.failed()) return failure(ReadProblem::unreadable, lines_.lineNumber());
+        if (rowProblem_ != ReadProblem::none) return failure(rowProblem_, rowLine_);
         break;
       }
       const std::string& rowKey = field(columns_.station);
@@ -162,17 +168,35 @@ class CastReader final : public StationReader {
  private:
   static ReadResult failure(ReadProblem problem, long line) { return {ReadOutcome::failure, problem, line}; }
 
-  // The next row that is not blank or a comment, split into fields_.
+  // The next row that is not blank or a comment, split into fields_;
+  // false at the end, or with rowProblem_ for a row that is not whole.
   bool nextRow() {
     for (;;) {
       const std::optional<std::string_view> line = lines_.next();
       if (!line) return false;
       if (text::isBlank(*line) || isComment(*line)) continue;
-      splitFields(*line, delimiter_, fields_);
       rowLine_ = lines_.lineNumber();
+      if (!splitFields(*line, delimiter_, fields_)) {
+        rowProblem_ = ReadProblem::quoteLeftOpen;
+        return false;
+      }
+      if (!lines_.lineEnded() && cutShort(*line)) {
+        rowProblem_ = ReadProblem::cutOff;
+        return false;
+      }
       pending_ = true;
       return true;
     }
+  }
+
+  // A last row without its line end is cut short when it has fewer cells
+  // than the header row, or as many and ends in a delimiter where the
+  // header names its last column: the file may end inside any cell, and
+  // only these show it.
+  bool cutShort(std::string_view line) const {
+    if (fields_.size() != headerCells_) return fields_.size() < headerCells_;
+    const std::size_t end = line.find_last_not_of(" \r");
+    return lastColumnNamed_ && end != std::string_view::npos && line[end] == delimiter_;
   }
 
   const std::string& field(std::size_t i) const { return i < fields_.size() ? fields_[i] : kNoField; }
@@ -217,6 +241,9 @@ class CastReader final : public StationReader {
   MissingCells missing_;
   std::string source_;
   std::vector<std::string> fields_;
+  std::size_t headerCells_ = 0;
+  bool lastColumnNamed_ = true;
+  ReadProblem rowProblem_ = ReadProblem::none;
   bool pending_ = false;  // fields_ hold a row not yet taken
   long rowLine_ = 0;
   int stations_ = 0;
@@ -233,13 +260,15 @@ std::size_t findColumn(const std::vector<std::string>& names, const std::string&
 
 }  // namespace
 
-void splitFields(std::string_view row, char delimiter, std::vector<std::string>& fields) {
+bool splitFields(std::string_view row, char delimiter, std::vector<std::string>& fields) {
   fields.clear();
   std::size_t at = 0;
+  bool closed = true;
   for (;;) {
     std::string field;
     while (at < row.size() && (row[at] == ' ' || row[at] == '\r')) ++at;
     if (at < row.size() && row[at] == '"') {
+      closed = false;
       for (++at; at < row.size(); ++at) {
         if (row[at] == '"') {
           if (at + 1 < row.size() && row[at + 1] == '"') {
@@ -247,6 +276,7 @@ void splitFields(std::string_view row, char delimiter, std::vector<std::string>&
             ++at;
           } else {
             ++at;
+            closed = true;
             break;
           }
         } else {
@@ -257,7 +287,7 @@ void splitFields(std::string_view row, char delimiter, std::vector<std::string>&
     const std::size_t end = std::min(row.find(delimiter, at), row.size());
     field += trimmed(row.substr(at, end - at));
     fields.push_back(std::move(field));
-    if (end >= row.size()) return;
+    if (end >= row.size()) return closed;
     at = end + 1;
   }
 }

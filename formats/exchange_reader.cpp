@@ -192,7 +192,7 @@ std::optional<CastProblem> readCast(std::string_view text, int ordinal, std::opt
   for (;;) {
     const std::optional<std::string_view> row = lines.nextContent();
     if (!row) return CastProblem{"cut off before END_DATA", lines.number()};
-    splitFields(*row, ',', fields);
+    if (!splitFields(*row, ',', fields)) return CastProblem{"a quote that is not closed", lines.number()};
     if (fields.size() == 1 && upper(fields[0]) == "END_DATA") return std::nullopt;
     ++cast.rows;
     std::array<float, 3> level{};
