@@ -83,11 +83,12 @@ FormStatus inputNumbers(Screen& screen, std::string_view prompt, int expectedCou
   }
 }
 
-FormStatus inputText(Screen& screen, std::string_view prompt, std::span<char> text) {
+FormStatus inputText(Screen& screen, std::string_view prompt, std::span<char> text, bool* whole) {
   LineEditor editor(screen, prompt, text, [](int c) {
     return c != 0 && c != kBackspaceCharacter && c != kEnterCharacter && c != kEscapeCharacter;
   });
   if (editor.edit() == LineEditor::Result::kEscape) return FormStatus::escaped;
+  if (whole != nullptr) *whole = !editor.lostCharacters();
   editor.close();
   return FormStatus::accepted;
 }
