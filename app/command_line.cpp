@@ -234,7 +234,7 @@ constexpr StationOption kStationOptions[] = {
      }},
     {"--output", "-o", true,
      [](StationsSaid& s, std::string_view name, Value value) -> Message {
-       if (!value) return std::string(name) + " needs a file name";
+       if (!value || value->empty()) return std::string(name) + " needs a file name";
        s.output = std::string(*value);
        return std::nullopt;
      }},

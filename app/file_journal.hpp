@@ -16,14 +16,16 @@ namespace ondrava::app {
 class FileJournal final : public ui::ResultJournal {
  public:
   // The path in the locale's encoding; the file is created when missing.
-  explicit FileJournal(const std::string& path) : file_(path, text::OutputFile::Mode::append) {}
+  explicit FileJournal(const std::string& path) : path_(path), file_(path, text::OutputFile::Mode::append) {}
 
   // The errno of the failed opening, 0 when the journal is open.
   int openError() const { return file_.error(); }
 
   void record(std::string_view itemName, std::span<const ui::MessageLine> lines) override;
+  std::string file() const override { return path_; }
 
  private:
+  std::string path_;
   text::OutputFile file_;
 };
 

@@ -110,7 +110,12 @@ bool CastRows::readHeader(std::vector<std::string>& names, CastOpening& opening,
     if (text::isBlank(*line) || isComment_(*line)) continue;
     const std::string_view header = withoutByteOrderMark(*line);
     delimiter_ = delimiter == '\0' ? delimiterOf(header) : delimiter;
-    splitFields(header, delimiter_, names);
+    if (!splitFields(header, delimiter_, names)) {
+      opening.problem = "a quote left open in the header row";
+      return false;
+    }
+    headerCells_ = names.size();
+    lastColumnNamed_ = !names.back().empty();
     return true;
   }
 }
@@ -120,11 +125,24 @@ bool CastRows::ahead() {
     const std::optional<std::string_view> line = lines_.next();
     if (!line) return false;
     if (text::isBlank(*line) || isComment_(*line)) continue;
-    splitFields(*line, delimiter_, fields_);
     rowLine_ = lines_.lineNumber();
+    if (!splitFields(*line, delimiter_, fields_)) {
+      problem_ = stations::ReadProblem::quoteLeftOpen;
+      return false;
+    }
+    if (!lines_.lineEnded() && cutShort(*line)) {
+      problem_ = stations::ReadProblem::cutOff;
+      return false;
+    }
     pending_ = true;
   }
   return true;
+}
+
+bool CastRows::cutShort(std::string_view line) const {
+  if (fields_.size() != headerCells_) return fields_.size() < headerCells_;
+  const std::size_t end = line.find_last_not_of(" \r");
+  return lastColumnNamed_ && end != std::string_view::npos && line[end] == delimiter_;
 }
 
 MissingCells::MissingCells(const std::vector<std::string>& markers) {

@@ -59,6 +59,9 @@ class CastRows {
   void take() { pending_ = false; }
   // A cell of the row ahead; empty beyond its last.
   const std::string& field(std::size_t i) const { return i < fields_.size() ? fields_[i] : kNoField; }
+  // Why no row is ahead where one is not whole: a quote left open, or a
+  // last row cut short (at rowLine()).
+  stations::ReadProblem problem() const { return problem_; }
 
   long rowLine() const { return rowLine_; }
   long lineNumber() const { return lines_.lineNumber(); }
@@ -71,7 +74,16 @@ class CastRows {
   text::LineSource lines_;
   CommentTest isComment_;
   char delimiter_ = '\0';
+  // A last row without its line end is cut short when it has fewer cells
+  // than the header row, or as many and ends in a delimiter where the
+  // header names its last column: the file may end inside any cell, and
+  // only these show it.
+  bool cutShort(std::string_view line) const;
+
   std::vector<std::string> fields_;
+  std::size_t headerCells_ = 0;
+  bool lastColumnNamed_ = true;
+  stations::ReadProblem problem_ = stations::ReadProblem::none;
   bool pending_ = false;  // fields_ hold a row not yet taken
   long rowLine_ = 0;
 };

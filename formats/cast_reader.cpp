@@ -58,6 +58,7 @@ class CastReader final : public StationReader {
     for (;;) {
       if (!rows_.ahead()) {
         if (rows_.failed()) return failure(ReadProblem::unreadable, rows_.lineNumber());
+        if (rows_.problem() != ReadProblem::none) return failure(rows_.problem(), rows_.rowLine());
         break;
       }
       const std::string& rowKey = field(columns_.station);
@@ -75,9 +76,9 @@ class CastReader final : public StationReader {
       ++count;
       std::array<float, 3> level{};
       for (std::size_t j = 0; j < level.size(); ++j) {
-        const auto value = number(field(values[j]));
+        const std::optional<float> value = text::singlePrecision(number(field(values[j])));
         if (!value) return failure(ReadProblem::unreadable, rows_.rowLine());
-        level[j] = static_cast<float>(*value);
+        level[j] = *value;
       }
       table.storeLevel(count, level[0], level[1], level[2]);
     }
@@ -136,13 +137,15 @@ class CastReader final : public StationReader {
 
 }  // namespace
 
-void splitFields(std::string_view row, char delimiter, std::vector<std::string>& fields) {
+bool splitFields(std::string_view row, char delimiter, std::vector<std::string>& fields) {
   fields.clear();
   std::size_t at = 0;
+  bool closed = true;
   for (;;) {
     std::string field;
     while (at < row.size() && (row[at] == ' ' || row[at] == '\r')) ++at;
     if (at < row.size() && row[at] == '"') {
+      closed = false;
       for (++at; at < row.size(); ++at) {
         if (row[at] == '"') {
           if (at + 1 < row.size() && row[at + 1] == '"') {
@@ -150,6 +153,7 @@ void splitFields(std::string_view row, char delimiter, std::vector<std::string>&
             ++at;
           } else {
             ++at;
+            closed = true;
             break;
           }
         } else {
@@ -160,7 +164,7 @@ void splitFields(std::string_view row, char delimiter, std::vector<std::string>&
     const std::size_t end = std::min(row.find(delimiter, at), row.size());
     field += trimmed(row.substr(at, end - at));
     fields.push_back(std::move(field));
-    if (end >= row.size()) return;
+    if (end >= row.size()) return closed;
     at = end + 1;
   }
 }

@@ -45,14 +45,18 @@ struct CastOpening {
 // write decimal commas. A row whose pressure, temperature or salinity is
 // missing (empty, NaN, -9.990e-29 or one of the options' markers) is left
 // out and counted in the station's source; any other value that is not a
-// number is a read failure at its line.
+// number is a read failure at its line, and so is a quote left open and a
+// last row cut short: without its line end and with fewer cells than the
+// header row names (or ending in a delimiter, its last cell begun).
 CastOpening openCastReader(std::istream& input, const CastOptions& options);
 
 // True when the first line of `head` that is not blank or a comment names
 // two of a pressure or depth, a temperature and a salinity column.
 bool looksLikeCast(std::string_view head);
 
-// The fields of a row, RFC 4180 quotes undone, blanks around them dropped.
-void splitFields(std::string_view row, char delimiter, std::vector<std::string>& fields);
+// The fields of a row, RFC 4180 quotes undone, blanks around them dropped;
+// false when a quote is left open, as in a file cut inside a quoted field
+// (a row never goes on to the next line).
+bool splitFields(std::string_view row, char delimiter, std::vector<std::string>& fields);
 
 }  // namespace ondrava::formats

@@ -159,13 +159,15 @@ class CnvReader final : public StationReader {
         if (!flag) return failure(ReadProblem::unreadable, rowLine_);
         if (*flag != 0.0) continue;
       }
-      for (const auto& value : values) {
+      std::array<float, 3> level{};
+      for (std::size_t j = 0; j < level.size(); ++j) {
+        const std::optional<float> value = text::singlePrecision(values[j]);
         if (!value) return failure(ReadProblem::unreadable, rowLine_);
+        level[j] = *value;
       }
       if (count == table.maxLevels()) return failure(ReadProblem::tooManyLevels, rowLine_);
       ++count;
-      table.storeLevel(count, static_cast<float>(*values[0]), static_cast<float>(*values[1]),
-                       static_cast<float>(*values[2]));
+      table.storeLevel(count, level[0], level[1], level[2]);
     }
     if (lines_.failed()) return failure(ReadProblem::unreadable, lines_.lineNumber());
     session.header.levelCount = count;

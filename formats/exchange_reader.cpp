@@ -192,17 +192,17 @@ std::optional<CastProblem> readCast(std::string_view text, int ordinal, std::opt
   for (;;) {
     const std::optional<std::string_view> row = lines.nextContent();
     if (!row) return CastProblem{"cut off before END_DATA", lines.number()};
-    splitFields(*row, ',', fields);
+    if (!splitFields(*row, ',', fields)) return CastProblem{"a quote that is not closed", lines.number()};
     if (fields.size() == 1 && upper(fields[0]) == "END_DATA") return std::nullopt;
     ++cast.rows;
     std::array<float, 3> level{};
     bool left = false;
     for (std::size_t j = 0; j < level.size(); ++j) {
-      const std::optional<double> value =
-          columns[j] < fields.size() ? text::parseNumber(fields[columns[j]]) : std::nullopt;
-      if (!value || !std::isfinite(*value)) return CastProblem{"a value that is not a number", lines.number()};
+      const std::optional<float> value =
+          columns[j] < fields.size() ? text::singlePrecision(text::parseNumber(fields[columns[j]])) : std::nullopt;
+      if (!value) return CastProblem{"a value that is not a number", lines.number()};
       left = left || *value == kMissing || (flags[j] < fields.size() && badFlag(fields[flags[j]]));
-      level[j] = static_cast<float>(*value);
+      level[j] = *value;
     }
     if (left) continue;
     // A chosen scale is the one of every cast, whatever its units row says.

@@ -149,6 +149,7 @@ class OdvReader final : public StationReader {
     for (;;) {
       if (!rows_.ahead()) {
         if (rows_.failed()) return failure(ReadProblem::unreadable, rows_.lineNumber());
+        if (rows_.problem() != ReadProblem::none) return failure(rows_.problem(), rows_.rowLine());
         break;
       }
       if (started && beginsStation(metadata)) break;  // the row is the next station's
@@ -171,10 +172,10 @@ class OdvReader final : public StationReader {
         if (missing_.isMissing(cell, value) ||
             (flag.size() == 1 && column.badFlags.find(flag[0]) != std::string_view::npos)) {
           usable = false;
-        } else if (!value) {
-          return failure(ReadProblem::unreadable, rows_.rowLine());
+        } else if (const std::optional<float> stored = text::singlePrecision(value)) {
+          level[j] = *stored;
         } else {
-          level[j] = static_cast<float>(*value);
+          return failure(ReadProblem::unreadable, rows_.rowLine());
         }
       }
       if (!usable) continue;

@@ -1,11 +1,11 @@
 #include "mathematics/data_file.hpp"
 
 #include <array>
-#include <cmath>
 #include <span>
 
 #include "text/free_form.hpp"
 #include "text/line_source.hpp"
+#include "text/number_parse.hpp"
 
 namespace ondrava::mathematics {
 
@@ -23,13 +23,12 @@ ReadStatus readDataFile(std::istream& in, Record record, DataColumns& columns) {
       case text::FreeFormRead::unreadable:
         return ReadStatus::unreadable;
     }
-    const auto x = static_cast<float>(values[0]);
-    const auto y = static_cast<float>(values[1]);
-    // The values are stored in single precision; one beyond it is no value.
-    if (!std::isfinite(x) || !std::isfinite(y)) return ReadStatus::unreadable;
+    const std::optional<float> x = text::singlePrecision(values[0]);
+    const std::optional<float> y = text::singlePrecision(values[1]);
+    if (!x || !y) return ReadStatus::unreadable;
     if (columns.count() == kMostValues) return ReadStatus::tooManyValues;
-    columns.x.push_back(x);
-    if (record == Record::pair) columns.y.push_back(y);
+    columns.x.push_back(*x);
+    if (record == Record::pair) columns.y.push_back(*y);
   }
 }
 

@@ -48,6 +48,9 @@ ResultLine named(std::string_view utf8, const FileName& name) {
   return std::move(ResultLine().text(utf8).bytes(name.trimmed()));
 }
 
+// The journal's file; empty without one.
+std::string journalFile(const ui::Screen& screen) { return screen.journal ? screen.journal->file() : std::string(); }
+
 // The station-by-station messages; the terminal is brought up to date at
 // most every few tens of milliseconds, so that it does not slow the run.
 class ScreenProgress final : public RunProgress {
@@ -168,10 +171,15 @@ std::optional<InputNames> askInputFiles(ui::Screen& screen, StationLayout layout
     if (!second) return std::nullopt;
     const std::optional<std::string> grid = formats::gridFileAmongInputs(
         mode, second->trimmed(), {text::toLocaleEncoding(input->trimmed()), text::toLocaleEncoding(second->trimmed())});
-    if (!grid) return InputNames{*input, *second};
+    const std::optional<std::string> journal =
+        grid ? std::nullopt : formats::gridFileAmongInputs(mode, second->trimmed(), {journalFile(screen)});
+    if (!grid && !journal) return InputNames{*input, *second};
     show(screen,
          ResultLines()
-             .add(ResultLine().text("Файл сетки ").bytes(*grid).text(" совпадает с входным."))
+             .add(ResultLine()
+                      .text("Файл сетки ")
+                      .bytes(grid ? *grid : *journal)
+                      .text(grid ? " совпадает с входным." : " совпадает с журналом."))
              .add(text::toCp866("Повторите ввод.")),
          true, true);
   }
@@ -194,17 +202,19 @@ std::variant<DepthOrPressure, RunStatus> askDepthOrPressure(ui::Screen& screen) 
   return choice == 1.0f ? DepthOrPressure::depth : DepthOrPressure::pressure;
 }
 
-// The output file, asked again while it is the input or cannot be created;
-// null after Esc.
+// The output file, asked again while it is the input or the journal or
+// cannot be created; null after Esc.
 std::unique_ptr<TableFile> askOutputFile(ui::Screen& screen, const std::string& inputPath) {
   for (;;) {
-    FileName name;
-    if (ui::inputText(screen, text::toCp866("Имя выходного файла=►"), name) == ui::FormStatus::escaped) return nullptr;
+    const std::optional<FileName> typed = ui::inputFileName(screen, "Имя выходного файла=►");
+    if (!typed) return nullptr;
+    const FileName& name = *typed;
     const std::string path = text::toLocaleEncoding(name.trimmed());
-    if (text::isSameFile(path, inputPath)) {
-      show(screen,
-           ResultLines().add(text::toCp866("Выходной файл совпадает с входным.")).add(text::toCp866("Повторите ввод.")),
-           true, true);
+    const char* const same = text::isSameFile(path, inputPath) ? "Выходной файл совпадает с входным."
+                             : text::isSameFile(path, journalFile(screen)) ? "Выходной файл совпадает с журналом."
+                                                                           : nullptr;
+    if (same != nullptr) {
+      show(screen, ResultLines().add(text::toCp866(same)).add(text::toCp866("Повторите ввод.")), true, true);
       continue;
     }
     auto output = std::make_unique<TableFile>(path);

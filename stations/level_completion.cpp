@@ -28,14 +28,14 @@ bool gridLevelValues(const StationLines& lines, StationTable& table, int level, 
   const std::string_view temperature = gridField(lines.first, level);
   const std::string_view salinity = gridField(lines.second, level);
   if (text::isBlank(temperature) || text::isBlank(salinity)) return false;
-  const auto t = text::readFixedField(temperature, kGridDecimals);
-  const auto s = text::readFixedField(salinity, kGridDecimals);
+  const auto t = text::singlePrecision(text::readFixedField(temperature, kGridDecimals));
+  const auto s = text::singlePrecision(text::readFixedField(salinity, kGridDecimals));
   if (!t || !s) {
     unreadable = true;
     return false;
   }
-  table.storeTemperature(level, static_cast<float>(*t));
-  table.at(LevelColumn::salinity, level) = static_cast<float>(*s);
+  table.storeTemperature(level, *t);
+  table.at(LevelColumn::salinity, level) = *s;
   return true;
 }
 

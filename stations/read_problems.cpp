@@ -24,6 +24,8 @@ ReadProblemReason readProblemReason(ReadProblem problem, int tableLevels) {
     case ReadProblem::minutesOutOfRange:
       return {"минуты >= 60: десятичные градусы",
               "a position of 60 minutes or more (decimal degrees, not degrees.minutes?)", Of::station};
+    case ReadProblem::quoteLeftOpen:
+      return {"кавычка не закрыта", "a quote that is not closed"};
     case ReadProblem::unreadable:
     case ReadProblem::none:
       break;

@@ -26,6 +26,7 @@ enum class ReadProblem {
   secondFileMissing,
   noPosition,         // a cast's station without a latitude or longitude, in its cells or given
   minutesOutOfRange,  // a degrees.minutes position of 60 minutes or more
+  quoteLeftOpen,      // a CSV row whose quoted cell has no closing quote
 };
 
 // What a profile that is passed over lacks.

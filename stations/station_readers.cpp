@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "stations/station_reader.hpp"
 #include "text/free_form.hpp"
@@ -35,9 +36,18 @@ std::string_view columns(const StationLine& line, int first, int last) {
 }
 
 std::optional<float> fixedField(const StationLine& line, int first, int last, int decimals) {
-  const auto value = text::readFixedField(columns(line, first, last), decimals);
-  if (!value) return std::nullopt;
-  return static_cast<float>(*value);
+  return text::singlePrecision(text::readFixedField(columns(line, first, last), decimals));
+}
+
+// Values of a free-form read as the reals they are kept as; false when one
+// is beyond single precision.
+bool singleValues(std::span<const double> values, std::span<float> singles) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::optional<float> single = text::singlePrecision(values[i]);
+    if (!single) return false;
+    singles[i] = *single;
+  }
+  return true;
 }
 
 // Skips n lines; false when the end (or a failure) comes first.
@@ -49,10 +59,10 @@ bool skipLines(LineSource& lines, int n) {
 }
 
 // Degrees and minutes as degrees.minutes; the minutes take the sign of the
-// degrees, so -45 and 30 are -45.30.
-float degreesMinutes(double degrees, double minutes) {
+// degrees, so -45 and 30 are -45.30. Nothing beyond single precision.
+std::optional<float> degreesMinutes(double degrees, double minutes) {
   const double magnitude = std::fabs(degrees) + std::fabs(minutes) / 100.0;
-  return static_cast<float>(std::signbit(degrees) || std::signbit(minutes) ? -magnitude : magnitude);
+  return text::singlePrecision(std::signbit(degrees) || std::signbit(minutes) ? -magnitude : magnitude);
 }
 
 // Minutes of a position below 60: 60.75 is decimal degrees, not 61°15'.
@@ -89,10 +99,13 @@ class FreeFormReader final : public LineStationReader {
     if (headerRead != FreeFormRead::complete) return failure(problemOf(headerRead), lines_);
     const auto number = wholeNumber(header[0]);
     const double count = header[3];
-    if (!number || count != std::trunc(count)) return failure(ReadProblem::unreadable, lines_);
+    std::array<float, 2> position{};
+    if (!number || count != std::trunc(count) || !singleValues(std::span(header).subspan(1, 2), position)) {
+      return failure(ReadProblem::unreadable, lines_);
+    }
     session.header.number = *number;
-    session.header.latitude = static_cast<float>(header[1]);
-    session.header.longitude = static_cast<float>(header[2]);
+    session.header.latitude = position[0];
+    session.header.longitude = position[1];
     session.header.levelCount = 0;
     if (!validMinutes(minutesOf(header[1])) || !validMinutes(minutesOf(header[2]))) {
       return failure(ReadProblem::minutesOutOfRange, lines_);
@@ -105,7 +118,9 @@ class FreeFormReader final : public LineStationReader {
       std::array<double, 3> level{};
       const FreeFormRead levelRead = readFreeForm(lines_, level);
       if (levelRead != FreeFormRead::complete) return failure(problemOf(levelRead), lines_);
-      table.storeLevel(k, static_cast<float>(level[0]), static_cast<float>(level[1]), static_cast<float>(level[2]));
+      std::array<float, 3> single{};
+      if (!singleValues(level, single)) return failure(ReadProblem::unreadable, lines_);
+      table.storeLevel(k, single[0], single[1], single[2]);
     }
     session.header.levelCount = levelCount;
     return {};
@@ -129,9 +144,12 @@ class BlockReader final : public LineStationReader {
     if (!validMinutes(latitude[1]) || !validMinutes(longitude[1])) {
       return failure(ReadProblem::minutesOutOfRange, lines_);
     }
+    const std::optional<float> stationLatitude = degreesMinutes(latitude[0], latitude[1]);
+    const std::optional<float> stationLongitude = degreesMinutes(longitude[0], longitude[1]);
+    if (!stationLatitude || !stationLongitude) return failure(ReadProblem::unreadable, lines_);
     if (!skipLines(lines_, 7)) return failure(lines_.failed() ? ReadProblem::unreadable : ReadProblem::cutOff, lines_);
-    session.header.latitude = degreesMinutes(latitude[0], latitude[1]);
-    session.header.longitude = degreesMinutes(longitude[0], longitude[1]);
+    session.header.latitude = *stationLatitude;
+    session.header.longitude = *stationLongitude;
     session.header.levelCount = 0;
     int count = 0;
     for (;;) {
@@ -213,11 +231,13 @@ class ListingReader final : public LineStationReader {
     const FreeFormRead headerRead = readFreeForm(lines_, header);
     if (headerRead != FreeFormRead::complete) return failure(problemOf(headerRead), lines_);
     const auto number = wholeNumber(std::trunc(header[0]));
-    if (!number) return failure(ReadProblem::unreadable, lines_);
+    const std::array<double, 2> degreesMinutes = {header[5] / 100.0, header[6] / 100.0};
+    std::array<float, 2> position{};
+    if (!number || !singleValues(degreesMinutes, position)) return failure(ReadProblem::unreadable, lines_);
     if (!skipLines(lines_, 7)) return failure(lines_.failed() ? ReadProblem::unreadable : ReadProblem::cutOff, lines_);
     session.header.number = *number;
-    session.header.latitude = static_cast<float>(header[5] / 100.0);
-    session.header.longitude = static_cast<float>(header[6] / 100.0);
+    session.header.latitude = position[0];
+    session.header.longitude = position[1];
     session.header.levelCount = 0;
     if (!validMinutes(minutesOf(header[5] / 100.0)) || !validMinutes(minutesOf(header[6] / 100.0))) {
       return failure(ReadProblem::minutesOutOfRange, lines_);

@@ -17,7 +17,8 @@ std::optional<std::string_view> LineSource::readLine() {
     if (!(input_.eof() && taken == 0)) failed_ = tooLong_ = true;
     return std::nullopt;
   }
-  std::size_t length = input_.eof() ? taken : taken - 1;  // the line end is counted but not stored
+  readEnded_ = !input_.eof();
+  std::size_t length = readEnded_ ? taken - 1 : taken;  // the line end is counted but not stored
   if (length > kLongestLine) {
     failed_ = tooLong_ = true;
     return std::nullopt;
@@ -30,6 +31,8 @@ std::optional<std::string_view> LineSource::next() {
   if (blanksAhead_ > 0) {
     --blanksAhead_;
     ++lineNumber_;
+    // Only the last line read ahead may lack its line end.
+    lineEnded_ = blanksAhead_ > 0 || lineAhead_ || readEnded_;
     return std::string_view();
   }
   std::optional<std::string_view> line;
@@ -39,6 +42,7 @@ std::optional<std::string_view> LineSource::next() {
   } else {
     line = readLine();
   }
+  lineEnded_ = readEnded_;
   // A line that cannot be read still counts, so a failure names its line.
   if (line || (failed_ && !failureCounted_)) {
     ++lineNumber_;

@@ -29,6 +29,10 @@ class LineSource {
   // The number of the line last returned by next(), 1-based.
   long lineNumber() const { return lineNumber_; }
 
+  // False when the line last returned by next() is the last of the stream
+  // and no line end follows it: a file cut short may end inside it.
+  bool lineEnded() const { return lineEnded_; }
+
   // True when a line was too long or the stream could not be read.
   bool failed() const { return failed_; }
   // True when the failure was a line longer than kLongestLine.
@@ -44,6 +48,8 @@ class LineSource {
   long blanksAhead_ = 0;    // blank lines read ahead and not yet returned
   bool lineAhead_ = false;  // the buffer holds a line read ahead
   std::size_t aheadLength_ = 0;
+  bool readEnded_ = true;  // the line readLine() gave last had its line end
+  bool lineEnded_ = true;
   bool failed_ = false;
   bool tooLong_ = false;
 };

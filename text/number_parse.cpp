@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -219,6 +220,14 @@ std::optional<double> readFixedField(std::string_view field, int decimals) {
   if (!number) return std::nullopt;
   if (!number->hasPoint) number->exponent -= decimals;
   return toDouble(*number);
+}
+
+std::optional<float> singlePrecision(std::optional<double> value) {
+  // Halfway between the largest float and the next power of two, where
+  // rounding to float reaches infinity.
+  constexpr double kSingleOverflow = 0x1.ffffffp+127;
+  if (!value || !(std::fabs(*value) < kSingleOverflow)) return std::nullopt;
+  return static_cast<float>(*value);
 }
 
 }  // namespace ondrava::text

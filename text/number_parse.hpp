@@ -28,4 +28,11 @@ std::optional<double> parseNumber(std::string_view field);
 // cases parseNumber refuses.
 std::optional<double> readFixedField(std::string_view field, int decimals);
 
+// A converted number as the single-precision real it is kept as; nothing
+// when it rounds beyond the largest one ("1e39"), which would otherwise be
+// kept as an infinity, when it is no number at all, or when there is none
+// (a field the conversion refused). One below the smallest becomes zero of
+// its sign, as in the conversion.
+std::optional<float> singlePrecision(std::optional<double> value);
+
 }  // namespace ondrava::text

@@ -9,11 +9,25 @@
 
 namespace ondrava::ui {
 
-std::optional<FileName> askInputFile(Screen& screen, std::string_view prompt, std::string_view echo) {
+std::optional<FileName> inputFileName(Screen& screen, std::string_view prompt) {
   const std::string promptBytes = text::toCp866(prompt);
   for (;;) {
     FileName name;
-    if (inputText(screen, promptBytes, name) == FormStatus::escaped) return std::nullopt;
+    bool whole = true;
+    if (inputText(screen, promptBytes, name, &whole) == FormStatus::escaped) return std::nullopt;
+    if (whole) return name;
+    showMessages(
+        screen, screen.layout.resultsWindow,
+        ResultLines().add(text::toCp866("Имя файла длиннее поля ввода.")).add(text::toCp866("Повторите ввод.")), true,
+        true);
+  }
+}
+
+std::optional<FileName> askInputFile(Screen& screen, std::string_view prompt, std::string_view echo) {
+  for (;;) {
+    const std::optional<FileName> typed = inputFileName(screen, prompt);
+    if (!typed) return std::nullopt;
+    const FileName& name = *typed;
     const char* problem = nullptr;
     switch (text::inputFileKind(text::toLocaleEncoding(name.trimmed()))) {
       case text::InputFile::readable:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -54,14 +53,13 @@ bool convertFields(std::string_view line, int expectedCount, std::span<float> va
     i = end;
     ++countRead;
     if (!valid) continue;
-    const std::optional<double> number = field.size() <= kLongestField ? typedNumber(field) : std::nullopt;
-    // A magnitude beyond single precision is refused, not kept as infinity.
-    if (!number || !std::isfinite(static_cast<float>(*number)) || countRead > expectedCount ||
-        countRead > static_cast<int>(values.size())) {
+    const std::optional<float> number =
+        field.size() <= kLongestField ? text::singlePrecision(typedNumber(field)) : std::nullopt;
+    if (!number || countRead > expectedCount || countRead > static_cast<int>(values.size())) {
       valid = false;
       continue;
     }
-    values[countRead - 1] = static_cast<float>(*number);
+    values[countRead - 1] = *number;
   }
   return valid && countRead == expectedCount;
 }
@@ -85,11 +83,12 @@ FormStatus inputNumbers(Screen& screen, std::string_view prompt, int expectedCou
   }
 }
 
-FormStatus inputText(Screen& screen, std::string_view prompt, std::span<char> text) {
+FormStatus inputText(Screen& screen, std::string_view prompt, std::span<char> text, bool* whole) {
   LineEditor editor(screen, prompt, text, [](int c) {
     return c != 0 && c != kBackspaceCharacter && c != kEnterCharacter && c != kEscapeCharacter;
   });
   if (editor.edit() == LineEditor::Result::kEscape) return FormStatus::escaped;
+  if (whole != nullptr) *whole = !editor.lostCharacters();
   editor.close();
   return FormStatus::accepted;
 }

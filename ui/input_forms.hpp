@@ -28,12 +28,14 @@ using NumberCheck = std::function<bool(std::span<const float> values)>;
 FormStatus inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values,
                         int& countRead, const NumberCheck& acceptable = {});
 
-// Reads a line of text into the caller's blank-padded text.
-FormStatus inputText(Screen& screen, std::string_view prompt, std::span<char> text);
+// Reads a line of text into the caller's blank-padded text. `whole`, when
+// given, tells whether the text holds every character typed: a full field
+// refuses more, and insert mode pushes its last character out.
+FormStatus inputText(Screen& screen, std::string_view prompt, std::span<char> text, bool* whole = nullptr);
 
 template <std::size_t N>
-FormStatus inputText(Screen& screen, std::string_view prompt, text::FixedText<N>& text) {
-  return inputText(screen, prompt, text.bytes());
+FormStatus inputText(Screen& screen, std::string_view prompt, text::FixedText<N>& text, bool* whole = nullptr) {
+  return inputText(screen, prompt, text.bytes(), whole);
 }
 
 // The calculator's number entry in its entry window, starting with the key

@@ -51,6 +51,7 @@ void LineEditor::deleteAt() {
 void LineEditor::type(char character) {
   if (pos_ > capacity_) {
     beep(screen_);  // the line is full
+    lost_ = true;
     return;
   }
   if (!insert_) {
@@ -61,6 +62,7 @@ void LineEditor::type(char character) {
     return;
   }
   // A full line loses its last character.
+  lost_ = lost_ || usedLength() == capacity_;
   const int end = std::max(std::min(usedLength() + 1, capacity_), pos_);
   for (int i = end; i > pos_; --i) line_[i - 1] = line_[i - 2];
   line_[pos_ - 1] = character;
@@ -120,6 +122,7 @@ void LineEditor::restart() {
   clearWindow(screen_, field_);
   std::fill(line_.begin(), line_.end(), ' ');
   pos_ = 1;
+  lost_ = false;
   screen_.console.setCursorShape(console::kUnderlineCursor);
 }
 

@@ -35,6 +35,11 @@ class LineEditor {
 
   std::string_view text() const { return {line_.data(), line_.size()}; }
 
+  // True when a character typed did not find room since the form opened
+  // or restarted: refused at the end of a full field, or pushed out of it
+  // in insert mode. The text is then not what was typed.
+  bool lostCharacters() const { return lost_; }
+
  private:
   int usedLength() const;
   void showCursor();
@@ -49,6 +54,7 @@ class LineEditor {
   int capacity_ = 0;  // characters the field can show without scrolling
   int pos_ = 1;
   bool insert_ = false;
+  bool lost_ = false;
 };
 
 }  // namespace ondrava::ui

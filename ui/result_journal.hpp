@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ui/message_lines.hpp"
@@ -14,6 +15,9 @@ class ResultJournal {
   virtual ~ResultJournal() = default;
   // The item's name and the lines of one result, in code page 866.
   virtual void record(std::string_view itemName, std::span<const MessageLine> lines) = 0;
+  // The file the journal is kept in (locale encoding), which no output may
+  // be written over; empty when it is kept in none.
+  virtual std::string file() const { return {}; }
 };
 
 }  // namespace ondrava::ui

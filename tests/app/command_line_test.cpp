@@ -115,6 +115,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"stations", "I", "--depths"}, "needs an input file"},
       {{"stations", "I", "--depths", "a", "b"}, "more than one input file ('b')"},
       {{"stations", "I", "--depths", "a", "-o"}, "-o needs a file name"},
+      {{"stations", "I", "--depths", "a", "--output="}, "--output needs a file name"},
+      {{"stations", "I", "--depths", "a", "-o", ""}, "-o needs a file name"},
       {{"stations", "I", "--depths", "--layout", "5", "a"}, "--layout takes 1, 2, 3 or 4"},
       {{"stations", "I", "--depths", "--layout=1.5", "a"}, "--layout takes"},
       {{"stations", "I", "--depths", "--max-levels", "0", "a"}, "--max-levels takes"},

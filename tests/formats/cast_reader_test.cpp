@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "formats/exchange_reader.hpp"
 #include "tests/stations/station_fixture.hpp"
 
 namespace ondrava::formats {
@@ -186,6 +187,59 @@ TEST(CastReader, SemicolonsWithDecimalCommas) {
   // Where the comma separates cells, or in a tab-separated file, it is no decimal point.
   EXPECT_EQ(readCast("pres\ttemp\tsal\n1\t4,5\t35\n", placed()).all.last.problem, ReadProblem::unreadable);
   EXPECT_EQ(readCast("pres,temp,sal\n1,4,5,35\n", placed()).all.stations[0].levels, (std::vector<Level>{{1, 4, 5}}));
+}
+
+// A file cut short was once read as complete: its last row, cut inside a
+// cell, left out as a row with a missing value, or its cell taken as cut.
+TEST(CastReader, ARowCutShortOrAQuoteLeftOpenFailsItsLine) {
+  struct Case {
+    std::string text;
+    ReadProblem problem;  // none: read whole
+    long line;            // of the failure, else the levels read
+  };
+  const Case cases[] = {
+      {"pres,temp,sal\n0,10,35\n10,9", ReadProblem::cutOff, 3},
+      {"pres,temp,sal\n0,10,35\n10", ReadProblem::cutOff, 3},
+      {"pres,temp,sal\n0,10,35\n10,9,", ReadProblem::cutOff, 3},
+      {"pres,temp,sal\r\n0,10,35\r\n10,9", ReadProblem::cutOff, 3},
+      {"pres\ttemp\tsal\n0\t10\t35\n10\t9\t", ReadProblem::cutOff, 3},
+      {"pres,temp,sal,note\n0,10,35,a\n10,9,34.5", ReadProblem::cutOff, 3},
+      {"stn,pres,temp,sal\n1,0,10,35\n2,0,10,35\n2,10", ReadProblem::cutOff, 4},
+      {"pres,temp,sal\n0,10,35\n10,9,\"34.5", ReadProblem::quoteLeftOpen, 3},
+      {"pres,temp,sal\n0,\"10,35\n10,9,34.5\n", ReadProblem::quoteLeftOpen, 2},
+      // A last row whole without its line end is a row.
+      {"pres,temp,sal\n0,10,35\n10,9,34.5", ReadProblem::none, 2},
+      {"pres,temp,sal\n0,10,35\n10,9,\"34.5\"", ReadProblem::none, 2},
+      {"pres,temp,sal\n0,10,35\n10,9,34.5,extra", ReadProblem::none, 2},
+      {"pres,temp,sal,\n0,10,35,\n10,9,34.5,", ReadProblem::none, 2},
+      {"pres,temp,sal\n0,10,35\n10,9,34.5\n\n  ", ReadProblem::none, 2},
+      // With its line end, a row short of cells has missing values, as before.
+      {"pres,temp,sal\n0,10,35\n10,9\n", ReadProblem::none, 1},
+      {"pres,temp,sal\n0,10,35\n10,9,\n", ReadProblem::none, 1},
+  };
+  for (const Case& c : cases) {
+    const Opened cast = readCast(c.text, placed());
+    ASSERT_TRUE(cast.opening.reader) << c.text << cast.opening.problem;
+    if (c.problem == ReadProblem::none) {
+      ASSERT_NE(cast.all.last.outcome, ReadOutcome::failure) << c.text;
+      ASSERT_EQ(cast.all.stations.size(), 1u) << c.text;
+      EXPECT_EQ(cast.all.stations[0].levels.size(), static_cast<std::size_t>(c.line)) << c.text;
+      continue;
+    }
+    EXPECT_EQ(cast.all.last.outcome, ReadOutcome::failure) << c.text;
+    EXPECT_EQ(cast.all.last.problem, c.problem) << c.text;
+    EXPECT_EQ(cast.all.last.line, c.line) << c.text;
+  }
+  const Opened header = readCast("\"pres,temp,sal\n0,10,35\n", placed());
+  EXPECT_FALSE(header.opening.reader);
+  EXPECT_EQ(header.opening.problem, "a quote left open in the header row");
+  EXPECT_EQ(header.opening.line, 1);
+  // Exchange rows are split alike; their END_DATA line shows a file cut short.
+  const ExchangeOpening exchange = openExchangeReader(
+      "CTD,x\nNUMBER_HEADERS = 1\nCTDPRS,CTDTMP,CTDSAL\nDBAR,ITS-90,PSS-78\n0,10,\"35\nEND_DATA\n", std::nullopt);
+  EXPECT_FALSE(exchange.reader);
+  EXPECT_EQ(exchange.problem, "a quote that is not closed");
+  EXPECT_EQ(exchange.line, 5);
 }
 
 TEST(CastReader, RecognisedByItsHeaderRow) {

@@ -17,6 +17,7 @@
 #include "tests/support/scripted_terminal.hpp"
 #include "text/cp866.hpp"
 #include "ui/drawing.hpp"
+#include "ui/result_journal.hpp"
 
 namespace ondrava::oceanology {
 namespace {
@@ -119,6 +120,45 @@ TEST_F(StationRunTest, TheInputIsNeverTheOutput) {
   EXPECT_EQ(readFile("free_form.txt"), readFile(stationData("free_form.txt")));
   EXPECT_NE(dump().find("Выходной файл совпадает с входным."), std::string::npos);
   EXPECT_TRUE(fs::exists("out.txt"));
+}
+
+// The journal of the session was once emptied by a table named after it.
+TEST_F(StationRunTest, TheJournalIsNeverAnOutput) {
+  struct FileJournal final : ui::ResultJournal {
+    void record(std::string_view, std::span<const ui::MessageLine>) override {}
+    std::string file() const override { return path; }
+    std::string path = "journal.txt";
+  } journal;
+  screen.journal = &journal;
+  const std::string kept = "2026-12-25 10:00:00  Плотность\n";
+  std::ofstream("journal.txt") << kept;
+  EXPECT_EQ(run({"free_form.txt", "1", "./journal.txt", "out.txt"}), RunStatus::finished);
+  EXPECT_NE(dump().find("Выходной файл совпадает с журналом."), std::string::npos);
+  EXPECT_EQ(readFile("journal.txt"), kept);
+  EXPECT_TRUE(fs::exists("out.txt"));
+
+  settings.stationFormat = 3;
+  fs::rename("journal.txt", "p001ir");  // grid file 1 of "grid_ii.txt"
+  journal.path = "p001ir";
+  fs::copy_file("grid_ii.txt", "salt.txt");
+  EXPECT_EQ(run({"grid_i.txt", "grid_ii.txt", "salt.txt", "1"}), RunStatus::finished);
+  EXPECT_NE(dump().find("Файл сетки p001ir совпадает с журналом."), std::string::npos);
+  EXPECT_EQ(readFile("p001ir"), kept);
+}
+
+// A name longer than its field was cut to the field and that file used: an
+// input of another name, an output beside the one meant.
+TEST_F(StationRunTest, ANameLongerThanTheFieldIsRefused) {
+  // "Имя входного файла=►" leaves 57 characters, "Имя выходного файла=►" 56.
+  const std::string input = std::string(57, 'i');
+  std::ofstream{input};  // an empty file, which gives an empty table
+  const std::string output = std::string(56, 'o');
+  EXPECT_EQ(run({input + ".txt", "free_form.txt", "1", output + ".txt", "out.txt"}), RunStatus::finished);
+  EXPECT_NE(dump().find("Имя файла длиннее поля ввода."), std::string::npos);
+  EXPECT_FALSE(fs::exists(output));
+  EXPECT_TRUE(readFile("out.txt").starts_with("  1  60.00   30.00  3\n"));
+  // Four characters beyond each field, two names refused, finished, memory freed.
+  EXPECT_EQ(terminal.bells(), 12);
 }
 
 // Outputs that cannot take the table: never "Файл обработан.", and the
@@ -245,7 +285,7 @@ TEST_F(StationRunTest, HostileInputFiles) {
     EXPECT_EQ(results(static_cast<int>(c.last.size())), c.last) << c.answers.front();
   }
   // A long Cyrillic name opens its file; one longer than the input line
-  // holds is cut there, not found, and asked for again.
+  // holds is refused, not cut, and asked for again.
   const auto letters = [](int n) {
     std::string name;
     for (int i = 0; i < n; ++i) name += "ж";
@@ -255,7 +295,7 @@ TEST_F(StationRunTest, HostileInputFiles) {
   EXPECT_EQ(run({letters(50) + ".txt", "1", "out.txt"}), RunStatus::finished);
   EXPECT_NE(dump().find("Файл обработан."), std::string::npos);
   EXPECT_EQ(run({letters(70), "<Esc>"}), RunStatus::escaped);
-  EXPECT_NE(dump().find(" не найден."), std::string::npos);
+  EXPECT_NE(dump().find("Имя файла длиннее поля ввода."), std::string::npos);
 }
 
 TEST_F(StationRunTest, PairedGridsAskForBothFilesAndWriteGrids) {

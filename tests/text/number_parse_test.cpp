@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -139,6 +140,33 @@ TEST(ReadFixedField, RefusesGarbage) {
     EXPECT_FALSE(readFixedField(field, 2).has_value()) << '"' << field << '"';
   }
   EXPECT_THROW(readFixedField("1", -1), std::invalid_argument);
+}
+
+TEST(SinglePrecision, RefusesWhatRoundsBeyondTheLargestFloat) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  struct Case {
+    std::optional<double> value;
+    std::optional<float> expected;
+  };
+  const Case cases[] = {
+      {0.0, 0.0f},
+      {-12.5, -12.5f},
+      {1e38, 1e38f},
+      {double(kLargest), kLargest},
+      {-double(kLargest), -kLargest},
+      {0x1.fffffefffffffp+127, kLargest},  // just below halfway: rounds down to the largest
+      {0x1.ffffffp+127, std::nullopt},     // halfway rounds to even: infinity
+      {1e39, std::nullopt},
+      {-1e39, std::nullopt},
+      {1e300, std::nullopt},
+      {1e-50, 0.0f},
+      {std::numeric_limits<double>::infinity(), std::nullopt},
+      {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+      {std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(singlePrecision(c.value), c.expected) << c.value.value_or(-1);
+  }
 }
 
 }  // namespace

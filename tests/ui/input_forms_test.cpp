@@ -90,6 +90,30 @@ TEST(LineEditor, AFullLineRefusesMoreWithTheBellAndDropsWhatInsertPushesOut) {
   EXPECT_EQ(pushed.full(), "X012345678");
 }
 
+TEST(LineEditor, TheTextTellsWhetherItHoldsEverythingTyped) {
+  struct Case {
+    std::string name;
+    Keys keys;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"the field full", typed("0123456789"), true},
+      {"a character beyond it", typed("0123456789a"), false},
+      {"one beyond, then taken back", typed("0123456789a") + Keys{kBackspace}, false},
+      {"insert on a full field", typed("0123456789") + Keys{kHome, kLeft, kInsert} + typed("X"), false},
+      {"insert with room", typed("012345678") + Keys(9, kLeft) + Keys{kInsert} + typed("X"), true},
+      {"overwrite in a full field", typed("0123456789") + Keys(3, kLeft) + typed("X"), true},
+  };
+  for (const Case& c : cases) {
+    ScreenFixture f;
+    press(f, c.keys + Keys{kEnter});
+    text::FixedText<10> line;
+    bool whole = !c.whole;
+    ASSERT_EQ(inputText(f.screen, "", line, &whole), FormStatus::accepted) << c.name;
+    EXPECT_EQ(whole, c.whole) << c.name;
+  }
+}
+
 TEST(LineEditor, TheFieldNeverRunsPastTheInputWindow) {
   // A 70-character text after a 20-character prompt: the field has 58
   // columns, 57 of them for characters.
