@@ -25,7 +25,7 @@ std::string FileJournal::record(std::string_view itemName, std::span<const ui::M
   block += '\n';
   file_.write(block);
   if (file_.flush()) return {};
-  return text::toCp866("Ошибка записи журнала: " + std::string(std::strerror(file_.error())) + ". Журнал неполон.");
+  return text::toCp866("Журнал неполон: " + std::string(std::strerror(file_.error())) + ".");
 }
 
 }  // namespace ondrava::app
