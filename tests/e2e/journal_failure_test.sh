@@ -13,11 +13,7 @@ wait_gone 'Информация'
 
 # Плотность of 0 dbar, 10 °C, 35, twice: the notice comes once.
 keys Down Down Enter
-wait_for '║Геофизика'
-keys Down Down Down Down Down Enter
-wait_for '║Электропров. в соленость'
-keys Down Down Down Down Enter
-wait_for 'P,T,S═►'
+open_density
 keys "0 10 35" Enter
 wait_for 'Журнал неполон: No space left on device\.'
 keys "0 20 35" Enter
