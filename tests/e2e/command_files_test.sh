@@ -130,7 +130,7 @@ done
 set +m
 
 # A closed standard error does not send the messages into the table.
-"$ONDRAVA" stations I --pressures st.txt -o closed.txt 2>&-
+"$ONDRAVA" stations I --pressures - -o closed.txt <st.txt 2>&-
 cmp -s closed.txt table.txt || fail "messages went into the table"
 status=0; "$ONDRAVA" stations I --pressures st.txt >&- 2>err || status=$?
 expect 3 "Write failure in -: Bad file descriptor."
