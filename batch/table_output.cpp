@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "text/same_file.hpp"
+
 namespace ondrava::batch {
 namespace {
 
 // Whether a file renamed over the path leaves it what it is to its other
-// names, its owner and the permissions it has.
+// names, its owner and the permissions it has; a standard stream named by
+// a path (/dev/stdout) is written as the stream.
 bool replaceable(const std::string& path) {
+  if (text::isSameFile(STDOUT_FILENO, path) || text::isSameFile(STDERR_FILENO, path)) return false;
   struct stat existing {};
   if (::stat(path.c_str(), &existing) != 0) return true;
   return S_ISREG(existing.st_mode) && existing.st_nlink == 1 && existing.st_uid == ::geteuid() &&

@@ -12,8 +12,9 @@ namespace ondrava::batch {
 // renamed over it when the run keeps it, so that a run that fails or is cut
 // short leaves the path as it was. Written in place, as the path is, where
 // a renamed file would not be what the path names now: standard output
-// ("-"), a pipe or a device, a file with other names or of another owner,
-// a file in a folder that takes no new file.
+// ("-") or a path to it (/dev/stdout), a pipe or a device, a file with
+// other names or of another owner, a file in a folder that takes no new
+// file.
 class TableOutput {
  public:
   // 0 or the errno of the failure to open.

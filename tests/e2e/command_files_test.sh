@@ -98,6 +98,11 @@ cat out.fifo >from-fifo.txt &
 "$ONDRAVA" stations I --pressures -q st.txt -o out.fifo
 wait $!
 [ -p out.fifo ] && cmp -s from-fifo.txt table.txt || fail "the table through a named pipe"
+echo OLD >redirected.txt
+inode=$(stat -c %i redirected.txt)
+"$ONDRAVA" stations I --pressures -q st.txt -o /dev/stdout >>redirected.txt
+[ "$(stat -c %i redirected.txt)" = "$inode" ] && cmp -s redirected.txt table.txt ||
+  fail "-o /dev/stdout not written as standard output"
 run stations I --pressures st.txt -o /dev/full
 expect 3 "Write failure in '/dev/full': No space left on device."
 
