@@ -1,5 +1,6 @@
 #include "app/file_journal.hpp"
 
+#include <cstring>
 #include <ctime>
 
 #include "text/cp866.hpp"
@@ -17,13 +18,14 @@ std::string localTime() {
 
 }  // namespace
 
-void FileJournal::record(std::string_view itemName, std::span<const ui::MessageLine> lines) {
-  if (!file_.ok()) return;
+std::string FileJournal::record(std::string_view itemName, std::span<const ui::MessageLine> lines) {
+  if (!file_.ok()) return {};
   std::string block = localTime() + "  " + text::screenToUtf8(itemName) + '\n';
   for (const ui::MessageLine& line : lines) block += text::screenToUtf8(line.trimmed()) + '\n';
   block += '\n';
   file_.write(block);
-  file_.flush();
+  if (file_.flush()) return {};
+  return text::toCp866("Журнал неполон: " + std::string(std::strerror(file_.error())) + ".");
 }
 
 }  // namespace ondrava::app

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -17,10 +21,30 @@
 #include "console/curses_terminal.hpp"
 #include "text/locale_encoding.hpp"
 
+namespace {
+
+// A standard descriptor left closed by whoever started the program would be
+// the next file opened: the table would get the messages meant for
+// standard error. So each closed one is opened on /dev/null first, for
+// reading: an input there is empty, and writing fails as on a closed one.
+void openClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int opened = ::open("/dev/null", O_RDONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+}
+
+}  // namespace
+
 // Outside the screen only lack of memory throws, and std::terminate reports it.
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   using namespace ondrava;
+  openClosedStandardDescriptors();
   text::useEnvironmentLocale();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const app::Command command = app::parseCommandLine(arguments, app::kSettings);
@@ -63,6 +87,10 @@ int main(int argc, char** argv) {
   // Where the program's screen was cleared away the banner comes back, as
   // the user would see it above the closing line elsewhere.
   if (screenCleared) app::writeBanner(std::cout);
-  app::writeClosingLine(std::cout);
+  std::string journalEnd;
+  if (journal && journal->writeError() != 0) {
+    journalEnd = "Журнал " + journalPath + " неполон: " + std::strerror(journal->writeError()) + ".";
+  }
+  app::writeClosingLine(std::cout, journalEnd);
   return end.status;
 }

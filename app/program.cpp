@@ -31,7 +31,11 @@ void writeBanner(std::ostream& out) {
   out.flush();
 }
 
-void writeClosingLine(std::ostream& out) { out << onUsersScreen(kClosingLine) << std::endl; }
+void writeClosingLine(std::ostream& out, std::string_view following) {
+  out << onUsersScreen(kClosingLine) << '\n';
+  if (!following.empty()) out << onUsersScreen(following) << '\n';
+  out.flush();
+}
 
 Program::Program(console::Console& console, console::Terminal& terminal, ChildProcesses& children,
                  const ui::Settings& settings)

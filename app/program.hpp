@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "app/built_in_settings.hpp"
 #include "app/child_process.hpp"
@@ -18,9 +19,10 @@ namespace ondrava::app {
 // locale's character set.
 void writeBanner(std::ostream& out);
 
-// The line printed on the user's screen after a normal end.
+// The line printed on the user's screen after a normal end, and the line
+// (UTF-8) that follows it when one is given, such as a journal's failure.
 inline constexpr const char* kClosingLine = "Нормальное завершение программы.";
-void writeClosingLine(std::ostream& out);
+void writeClosingLine(std::ostream& out, std::string_view following = {});
 
 // The whole run of the program on a console and a terminal: start-up, the
 // main menu loop and the exit sequence. The run ends by throwing

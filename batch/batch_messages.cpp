@@ -97,9 +97,22 @@ std::string BatchMessages::cannotCreate(const std::string& output, int error) co
   return (russian_ ? "Не создается " : "Cannot create ") + quoted(output) + ": " + std::strerror(error) + ".";
 }
 
-std::string BatchMessages::outputIsInput(const std::string& output) const {
-  return russian_ ? "Выходной файл " + quoted(output) + " совпадает с входным."
-                  : "The output " + quoted(output) + " is an input file; it would be destroyed.";
+std::string BatchMessages::outputIsInput(const std::string& output, const std::string& input) const {
+  const bool toStandardOutput = output == "-";
+  const bool fromStandardInput = input == "-";
+  if (russian_) {
+    const std::string what = toStandardOutput ? "Стандартный вывод" : "Выходной файл " + quoted(output);
+    return what + " совпадает " +
+           (fromStandardInput  ? std::string("со стандартным вводом.")
+            : toStandardOutput ? "с входным файлом " + quoted(input) + "."
+                               : std::string("с входным."));
+  }
+  const std::string what = toStandardOutput ? "Standard output" : "The output " + quoted(output);
+  return what +
+         (fromStandardInput  ? std::string(" is the file on standard input")
+          : toStandardOutput ? " is the input " + quoted(input)
+                             : std::string(" is an input file")) +
+         "; it would be destroyed.";
 }
 
 std::string BatchMessages::gridFileIsInput(const std::string& grid) const {

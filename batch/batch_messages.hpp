@@ -34,7 +34,8 @@ class BatchMessages {
   std::string writeFailure(const std::string& output, int error) const;
   std::string cannotOpen(const std::string& input, int error) const;
   std::string cannotCreate(const std::string& output, int error) const;
-  std::string outputIsInput(const std::string& output) const;
+  // An output that is an input's file; "-" is standard output or input.
+  std::string outputIsInput(const std::string& output, const std::string& input) const;
   std::string gridFileIsInput(const std::string& grid) const;
   std::string outOfMemory() const;
   std::string dataUnreadable(const std::string& input, int recordsRead) const;

@@ -1,9 +1,12 @@
 #include "batch/command_input.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <iostream>
+
+#include "text/same_file.hpp"
 
 namespace ondrava::batch {
 
@@ -21,6 +24,12 @@ std::istream* openCommandInput(const std::string& path, std::ifstream& file, con
     return nullptr;
   }
   return &file;
+}
+
+bool destroysInput(const std::string& output, const std::string& input) {
+  if (output == "-")
+    return input == "-" ? text::isSameFile(STDOUT_FILENO, STDIN_FILENO) : text::isSameFile(STDOUT_FILENO, input);
+  return input == "-" ? text::isSameFile(STDIN_FILENO, output) : text::isSameFile(output, input);
 }
 
 }  // namespace ondrava::batch

@@ -16,4 +16,9 @@ namespace ondrava::batch {
 std::istream* openCommandInput(const std::string& path, std::ifstream& file, const BatchMessages& say,
                                std::ostream& messages);
 
+// Whether writing the output would destroy the input: one file by its
+// device and inode, "-" standing for standard output and standard input (a
+// file either is redirected to or from).
+bool destroysInput(const std::string& output, const std::string& input);
+
 }  // namespace ondrava::batch

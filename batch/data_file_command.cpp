@@ -20,6 +20,11 @@ int runDataFileCommand(const DataFileCommand& command, std::ostream& out, std::o
   std::ifstream file;
   std::istream* const input = openCommandInput(command.input, file, say, messages);
   if (input == nullptr) return kReadFailure;
+  // The lines go to standard output.
+  if (destroysInput("-", command.input)) {
+    messages << say.outputIsInput("-", command.input) << '\n';
+    return kUsageError;
+  }
   mathematics::DataColumns columns;
   switch (mathematics::readDataFile(*input, command.record, columns)) {
     case mathematics::ReadStatus::complete:

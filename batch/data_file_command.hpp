@@ -17,8 +17,9 @@ struct DataFileCommand {
   Language language = Language::english;
 };
 
-// Writes the lines of the Mathematics item (UTF-8) to `out` and failures to
-// `messages`; returns the exit status.
+// Writes the lines of the Mathematics item (UTF-8) to `out`, the stream of
+// standard output, and failures to `messages`; returns the exit status. An
+// input that is the file standard output goes to is refused.
 int runDataFileCommand(const DataFileCommand& command, std::ostream& out, std::ostream& messages);
 
 }  // namespace ondrava::batch

@@ -12,6 +12,8 @@
 
 #include "batch/command_input.hpp"
 #include "batch/exit_status.hpp"
+#include "batch/removal_on_signals.hpp"
+#include "batch/table_output.hpp"
 #include "formats/netcdf_table.hpp"
 #include "formats/peeked_input.hpp"
 #include "formats/station_run_setup.hpp"
@@ -19,7 +21,6 @@
 #include "stations/station_processors.hpp"
 #include "stations/table_lines.hpp"
 #include "text/locale_encoding.hpp"
-#include "text/same_file.hpp"
 
 namespace ondrava::batch {
 namespace {
@@ -60,10 +61,14 @@ std::string gridInputName(const std::string& path) {
   return text::CharsetConverter("CP866", text::localeCodeset()).convert(path).value_or(path);
 }
 
-bool overwritesAnInput(const StationCommand& command) {
-  if (command.output == "-") return false;
-  return (command.input != "-" && text::isSameFile(command.output, command.input)) ||
-         (!command.secondFile.empty() && text::isSameFile(command.output, command.secondFile));
+// The input (or file II) the output would destroy, if any; the paired
+// grids write no table.
+std::optional<std::string> destroyedInput(const StationCommand& command, bool grids) {
+  if (command.output == "-" && grids) return std::nullopt;
+  for (const std::string& input : {command.input, command.secondFile}) {
+    if (!input.empty() && destroysInput(command.output, input)) return input;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -81,8 +86,8 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   std::ifstream file;
   std::istream* const source = openCommandInput(command.input, file, say, messages);
   if (source == nullptr) return kReadFailure;
-  if (overwritesAnInput(command)) {
-    messages << say.outputIsInput(command.output) << '\n';
+  if (const auto input = destroyedInput(command, grids)) {
+    messages << say.outputIsInput(command.output, *input) << '\n';
     return kUsageError;
   }
   const std::string gridName = gridInputName(command.secondFile);
@@ -112,34 +117,35 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
       messages << say.notOfItsFormat(command.input, opened.message, opened.line) << '\n';
       return kReadFailure;
   }
-  std::optional<stations::TableFile> table;
+  std::optional<TableOutput> table;
   std::unique_ptr<stations::TableLines> lines;
   formats::NetcdfTable* netcdf = nullptr;
+  std::string partial;
   if (command.netcdf) {
     auto file = std::make_unique<formats::NetcdfTable>(stations::tableShape(command.mode), opened.notes);
     if (const int error = file->open(command.output)) {
       messages << say.cannotCreate(command.output, error) << '\n';
       return kWriteFailure;
     }
+    partial = file->partialPath();
     netcdf = file.get();
     lines = std::move(file);
   } else if (!grids) {
-    if (command.output == "-") {
-      table.emplace(STDOUT_FILENO);
-    } else {
-      table.emplace(command.output);
-    }
-    if (!table->isOpen()) {
-      messages << say.cannotCreate(command.output, table->error()) << '\n';
+    table.emplace();
+    if (const int error = table->open(command.output)) {
+      messages << say.cannotCreate(command.output, error) << '\n';
       return kWriteFailure;
     }
+    partial = table->partialPath();
   }
+  std::optional<RemovalOnSignals> removal;
+  if (!partial.empty()) removal.emplace(partial);
   const stations::TableShape& shape = stations::tableShape(command.mode);
   const auto linesOver = [&](stations::LineOutput& output) -> std::unique_ptr<stations::TableLines> {
     if (command.csv) return std::make_unique<stations::CsvLines>(shape, output, opened.notes);
     return std::make_unique<stations::FixedWidthLines>(shape, output, opened.notes);
   };
-  if (table) lines = linesOver(*table);
+  if (table) lines = linesOver(table->file());
 
   formats::StationRunSetup setup;
   setup.mode = command.mode;
@@ -151,7 +157,7 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   if (table) {
     setup.threads = command.threads.value_or(cpusAvailable());
     setup.linesOver = linesOver;
-    setup.output = &*table;
+    setup.output = &table->file();
   }
   std::unique_ptr<stations::StationTable> levels;
   stations::StationSession session;
@@ -159,13 +165,16 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
                            grids || command.csv || command.netcdf ? nullptr : &stations::tableShape(command.mode));
   const formats::StationRunOutcome run = formats::runStationInput(opened, setup, levels, session, progress);
   stations::RunResult result = run.result;
-  if (table && !table->close() && result.end != stations::RunEnd::readFailure &&
-      result.end != stations::RunEnd::outOfMemory) {
-    result.end = stations::RunEnd::writeFailure;
+  // A read failure keeps the table of the stations before it, if any; a
+  // write failure keeps nothing, and the output file stays as it was.
+  const bool keep =
+      result.end == stations::RunEnd::finished || (result.end != stations::RunEnd::writeFailure && result.stations > 0);
+  if (table) {
+    const bool kept = keep && table->keep();
+    if (!kept && result.end == stations::RunEnd::finished) result.end = stations::RunEnd::writeFailure;
   }
   int writeError = table ? table->error() : EIO;
-  // The stations read before a read failure are written, as a table's would be.
-  if (netcdf != nullptr && result.end != stations::RunEnd::outOfMemory) {
+  if (netcdf != nullptr && keep && result.end != stations::RunEnd::outOfMemory) {
     writeError = netcdf->write();
     if (writeError != 0 && result.end == stations::RunEnd::finished) result.end = stations::RunEnd::writeFailure;
   }

@@ -42,7 +42,9 @@ struct StationCommand {
 int cpusAvailable();
 
 // Runs the command, writing its messages to `messages`; returns the exit
-// status. What was written before a failure stays written; nothing is
+// status. The table of the stations before a read failure is kept; a
+// write failure or an interrupt leaves the output file as it was (a table
+// file is written beside it and renamed over it at the end). Nothing is
 // reported as processed that was not.
 int runStationCommand(const StationCommand& command, std::ostream& messages);
 

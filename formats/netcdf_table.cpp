@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 
 #include "formats/argo_time.hpp"
 #include "formats/netcdf_library.hpp"
@@ -127,10 +126,6 @@ int errnoOf(int status) { return status > 0 ? status : EIO; }
 NetcdfTable::NetcdfTable(const stations::TableShape& shape, const stations::TableNotes& notes)
     : columns_(shape.columns), notes_(notes) {}
 
-NetcdfTable::~NetcdfTable() {
-  if (!temporary_.empty()) std::remove(temporary_.c_str());
-}
-
 int NetcdfTable::open(const std::string& path) {
   std::string problem;
   if (netcdfLibrary(problem) == nullptr) return ENOSYS;
@@ -138,17 +133,10 @@ int NetcdfTable::open(const std::string& path) {
   // would be replaced, not written to.
   struct stat existing {};
   if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return ENOTSUP;
-  std::string name = path + ".XXXXXX";
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return errno;
-  // As a file the program creates would be, not mkstemp's owner-only.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  const int result = ::fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
-  ::close(fd);
-  temporary_ = name;
-  path_ = path;
-  return result;
+  int fd = -1;
+  if (const int error = staged_.create(path, fd)) return error;
+  ::close(fd);  // the library opens the file by its name
+  return 0;
 }
 
 bool NetcdfTable::source(std::string_view, const stations::ProfileIdentity& identity) {
@@ -186,9 +174,9 @@ bool NetcdfTable::level(std::span<const double> levelValues) {
 int NetcdfTable::write() {
   std::string problem;
   const NetcdfLibrary* const nc = netcdfLibrary(problem);
-  if (nc == nullptr || temporary_.empty()) return ENOSYS;
+  if (nc == nullptr || staged_.partialPath().empty()) return ENOSYS;
   Writer w(*nc);
-  w.check(nc->nc_create(temporary_.c_str(), NC_NETCDF4 | NC_CLOBBER, &w.id));
+  w.check(nc->nc_create(staged_.partialPath().c_str(), NC_NETCDF4 | NC_CLOBBER, &w.id));
   const std::size_t count = profiles_.size();
   std::size_t rows = 0;
   std::size_t nameLength = 1;
@@ -269,9 +257,7 @@ int NetcdfTable::write() {
   }
   if (w.id >= 0) w.check(nc->nc_close(w.id));
   if (w.status != NC_NOERR) return errnoOf(w.status);
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) return errno;
-  temporary_.clear();
-  return 0;
+  return staged_.finish();
 }
 
 }  // namespace ondrava::formats

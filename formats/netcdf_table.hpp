@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stations/table_lines.hpp"
+#include "text/staged_file.hpp"
 
 namespace ondrava::formats {
 
@@ -16,7 +17,6 @@ namespace ondrava::formats {
 class NetcdfTable final : public stations::TableLines {
  public:
   explicit NetcdfTable(const stations::TableShape& shape, const stations::TableNotes& notes = {});
-  ~NetcdfTable() override;
   NetcdfTable(const NetcdfTable&) = delete;
   NetcdfTable& operator=(const NetcdfTable&) = delete;
 
@@ -37,6 +37,9 @@ class NetcdfTable final : public stations::TableLines {
   // library's own).
   int write();
 
+  // The file beside the path until write() renames it, empty then.
+  const std::string& partialPath() const { return staged_.partialPath(); }
+
  private:
   struct Profile {
     int number = 0;
@@ -53,8 +56,7 @@ class NetcdfTable final : public stations::TableLines {
   stations::ProfileIdentity identity_;  // of the next station
   std::vector<float> levels_;           // the columns of the levels, row after row
   std::vector<double> buffer_;
-  std::string path_;
-  std::string temporary_;  // the file beside the path, until renamed
+  text::StagedFile staged_;
 };
 
 }  // namespace ondrava::formats

@@ -14,6 +14,7 @@
 #include "text/result_line.hpp"
 #include "ui/drawing.hpp"
 #include "ui/input_file.hpp"
+#include "ui/journal_record.hpp"
 
 namespace ondrava::mathematics {
 namespace {
@@ -79,7 +80,7 @@ bool readAndReport(ui::Screen& screen, std::istream& in, DataTool tool, DataColu
   if (screen.journal != nullptr) {
     std::vector<std::string> block = {text::ResultLine().text(kFileNameEcho).bytes(name.trimmed()).str(), count};
     block.insert(block.end(), results.begin(), results.end());
-    screen.journal->record(itemText.trimmed(), linesOf(block).lines());
+    ui::keepInJournal(screen, itemText.trimmed(), linesOf(block).lines());
   }
   return true;
 }

@@ -9,6 +9,7 @@
 #include "text/result_line.hpp"
 #include "ui/drawing.hpp"
 #include "ui/input_forms.hpp"
+#include "ui/journal_record.hpp"
 
 namespace ondrava::oceanology {
 namespace {
@@ -63,7 +64,7 @@ void runMixingItem(ui::Screen& screen, const ui::MenuItem& itemText) {
       for (const ResultLines* part : std::initializer_list<const ResultLines*>{&typed, &shares, &results}) {
         block.insert(block.end(), part->lines().begin(), part->lines().end());
       }
-      screen.journal->record(itemText.trimmed(), block);
+      ui::keepInJournal(screen, itemText.trimmed(), block);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "text/cp866.hpp"
 #include "ui/input_forms.hpp"
+#include "ui/journal_record.hpp"
 
 namespace ondrava::oceanology {
 namespace {
@@ -34,7 +35,7 @@ void runSingleValueItem(ui::Screen& screen, const SingleValueItem& item, const u
     if (ui::inputNumbers(screen, prompt, item.fieldCount, x, countRead, acceptable) == ui::FormStatus::escaped) return;
     const ui::ResultLines results = item.compute(x, context);
     ui::showMessages(screen, screen.layout.resultsWindow, results, false, true);
-    if (screen.journal != nullptr) screen.journal->record(itemText.trimmed(), results.lines());
+    ui::keepInJournal(screen, itemText.trimmed(), results.lines());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -11,6 +12,7 @@
 #include "app/program.hpp"
 #include "tests/app/recording_children.hpp"
 #include "tests/support/scripted_terminal.hpp"
+#include "text/cp866.hpp"
 
 namespace ondrava::app {
 namespace {
@@ -57,6 +59,16 @@ TEST(FileJournal, KeepsEveryResultShown) {
   const std::string journal = contents(path);
   EXPECT_TRUE(std::regex_match(journal, expected)) << journal;
   fs::remove(path);
+}
+
+// The first failed write is a notice for the screen, and the last word.
+TEST(FileJournal, AFailedWriteIsNoticedOnce) {
+  FileJournal journal("/dev/full");
+  ASSERT_EQ(journal.openError(), 0);
+  const std::array<ui::MessageLine, 1> lines{ui::MessageLine("P=    0")};
+  EXPECT_EQ(text::screenToUtf8(journal.record("Density", lines)), "Журнал неполон: No space left on device.");
+  EXPECT_EQ(journal.record("Density", lines), "");
+  EXPECT_EQ(journal.writeError(), ENOSPC);
 }
 
 TEST(FileJournal, AJournalThatCannotBeOpenedSaysWhy) {

@@ -28,11 +28,7 @@ done
 # One computation: Плотность of 0 dbar, 10 °C, 35.
 keys Down Enter
 wait_for '╔═+Океанология═+╗'
-wait_for '║Геофизика'
-keys Down Down Down Down Down Enter
-wait_for '║Электропров. в соленость'
-keys Down Down Down Down Enter
-wait_for 'P,T,S═►'
+open_density
 keys "0 10 35" Enter
 wait_for 'in situ═► 1026\.952; аном\.═►  26\.952'
 keys Escape

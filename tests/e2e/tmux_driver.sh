@@ -118,3 +118,13 @@ wait_gone() {
 }
 
 keys() { tmux_ send-keys "$@"; }
+
+# From the Oceanology menu just opened to the form of Плотность
+# (Уравнение состояния).
+open_density() {
+  wait_for '║Геофизика'
+  keys Down Down Down Down Down Enter
+  wait_for '║Электропров. в соленость'
+  keys Down Down Down Down Enter
+  wait_for 'P,T,S═►'
+}

@@ -125,7 +125,7 @@ TEST_F(StationRunTest, TheInputIsNeverTheOutput) {
 // The journal of the session was once emptied by a table named after it.
 TEST_F(StationRunTest, TheJournalIsNeverAnOutput) {
   struct FileJournal final : ui::ResultJournal {
-    void record(std::string_view, std::span<const ui::MessageLine>) override {}
+    std::string record(std::string_view, std::span<const ui::MessageLine>) override { return {}; }
     std::string file() const override { return path; }
     std::string path = "journal.txt";
   } journal;

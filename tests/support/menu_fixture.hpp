@@ -21,10 +21,11 @@ struct RecordingJournal final : ui::ResultJournal {
     std::vector<std::string> lines;
   };
 
-  void record(std::string_view itemName, std::span<const ui::MessageLine> lines) override {
+  std::string record(std::string_view itemName, std::span<const ui::MessageLine> lines) override {
     Block block{text::screenToUtf8(itemName), {}};
     for (const auto& line : lines) block.lines.push_back(text::screenToUtf8(line.trimmed()));
     blocks.push_back(std::move(block));
+    return {};
   }
 
   std::vector<Block> blocks;

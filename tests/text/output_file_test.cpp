@@ -1,5 +1,6 @@
 #include "text/output_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "text/same_file.hpp"
+#include "text/staged_file.hpp"
 
 namespace ondrava::text {
 namespace {
@@ -189,6 +191,59 @@ TEST_F(OutputFileTest, SameFileThroughLinksAndSpellings) {
   EXPECT_FALSE(isSameFile(input, other));
   EXPECT_FALSE(isSameFile(input, path("table.txt")));
   EXPECT_FALSE(isSameFile(path("table.txt"), path("table.txt")));
+
+  // Descriptors, such as standard streams redirected: only a regular file counts.
+  const int file = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  const int again = ::open(path("soft").c_str(), O_RDONLY | O_CLOEXEC);
+  const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int nullAgain = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  EXPECT_TRUE(isSameFile(file, path("hard")));
+  EXPECT_TRUE(isSameFile(file, again));
+  EXPECT_FALSE(isSameFile(file, other));
+  EXPECT_FALSE(isSameFile(file, null));
+  EXPECT_FALSE(isSameFile(null, nullAgain));
+  EXPECT_FALSE(isSameFile(null, "/dev/null"));
+  EXPECT_FALSE(isSameFile(-1, input));
+  for (const int fd : {file, again, null, nullAgain}) ::close(fd);
+}
+
+// The path keeps its file until finish(); a partial file not finished goes
+// with the object; through a link the link's file is replaced.
+TEST_F(OutputFileTest, AStagedFileReplacesItsPathOnlyWhenFinished) {
+  const std::string table = path("table.txt");
+  std::ofstream(table) << "old\n";
+  ::chmod(table.c_str(), 0640);
+  fs::create_symlink("table.txt", path("link"));
+  const auto write = [](int fd, const std::string& text) {
+    EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+  };
+  for (const std::string& name : {table, path("link")}) {
+    StagedFile staged;
+    int fd = -1;
+    ASSERT_EQ(staged.create(name, fd), 0);
+    EXPECT_EQ(fs::path(staged.partialPath()).parent_path(), directory_);
+    EXPECT_TRUE(staged.partialPath().starts_with(table + ".") && staged.partialPath().ends_with(".part"))
+        << staged.partialPath();
+    write(fd, "new\n");
+    EXPECT_EQ(contents(table), "old\n");
+    EXPECT_EQ(staged.finish(), 0);
+    EXPECT_EQ(contents(table), "new\n");
+    EXPECT_EQ(fs::status(table).permissions(), fs::perms(0640));
+    std::ofstream(table) << "old\n";
+  }
+  EXPECT_TRUE(fs::is_symlink(path("link")));
+  {
+    StagedFile abandoned;
+    int fd = -1;
+    ASSERT_EQ(abandoned.create(path("new.txt"), fd), 0);
+    write(fd, "part\n");
+  }
+  EXPECT_EQ(contents(table), "old\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 2);
+  StagedFile nowhere;
+  int fd = -1;
+  EXPECT_EQ(nowhere.create(path("missing/t.txt"), fd), ENOENT);
 }
 
 }  // namespace
