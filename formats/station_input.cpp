@@ -92,6 +92,12 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
       if (auto refused = wholeFileOfPressures(choices, input, "Argo profiles give pressures, not depths", bytes)) {
         return std::move(*refused);
       }
+      if (choices.netcdfInChild) {
+        if (const std::string fault = argoFaultInChild(bytes, choices.raw); !fault.empty()) {
+          return problem(InputProblem::unreadable,
+                         "the netCDF library failed on the file (" + fault + "): it is damaged");
+        }
+      }
       ArgoOpening argo = openArgoReader(std::move(bytes), choices.raw);
       if (!argo.reader) return problem(InputProblem::unreadable, argo.problem);
       takeProfiles(opened, std::move(argo.reader));

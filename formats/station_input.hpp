@@ -34,6 +34,9 @@ struct InputChoices {
   bool raw = false;                                 // Argo: the raw variables whatever the data mode
   formats::CastOptions cast;
   std::string inputName;  // named in the source of a .cnv cast
+  // Argo: the file is first read by the netCDF library in a child process,
+  // so that a fault inside the library cannot end an interactive session.
+  bool netcdfInChild = false;
 };
 
 enum class InputProblem {

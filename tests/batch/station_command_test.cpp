@@ -340,6 +340,9 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   // Once processed, the file's N_LEVELS overriding it: --max-levels now caps every station.
   StationCommand argoSmallTable = argoLong;
   argoSmallTable.maxLevels = 2;
+  // Once a division by zero inside the netCDF library.
+  StationCommand argoDamaged = argoTable;
+  argoDamaged.input = write("damaged.nc", formats::profilesOfTwoToTheSixtyThird());
   const Case cases[] = {
       {argoTable, kProcessed,
        "Station 40 skipped: no usable level.\nStation 41 processed.\nFile processed: 1 station, 2 levels.\n"},
@@ -347,6 +350,10 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
       {argoLong, kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
       {argoSmallTable, kReadFailure,
        "Read failure in '" + argoLong.input + "' in profile 1 (station 12): more levels than 2 (--max-levels).\n"},
+      {argoDamaged, kReadFailure,
+       "Read failure in '" + argoDamaged.input +
+           "': a damaged or truncated netCDF file: dimension 'N_PROF' is 9223372036854775808 long, longer than the "
+           "file.\n"},
       {castTable, kReadFailure,
        "Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
       {placeless, kReadFailure,
