@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,6 +34,8 @@ struct StationCommand {
   seawater::LapseRateFormula lapseRateFormula = seawater::LapseRateFormula::bryden;
   seawater::SoundSpeedFormula soundSpeedFormula = seawater::SoundSpeedFormula::chenMillero;
   std::optional<int> maxLevels;  // --max-levels: the most levels of a station; none: as many as it has
+  // --max-input-size: the most bytes of an Argo or exchange file from a stream.
+  std::uint64_t maxInputSize = formats::kDefaultMaxStreamBytes;
   Language language = Language::english;
 };
 

@@ -16,6 +16,7 @@
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
 #include "text/cp866.hpp"
+#include "text/input_file.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
 #include "text/same_file.hpp"
@@ -249,6 +250,7 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   choices.format = formats::formatToRead(layout, std::nullopt, peeked.head());
   choices.inputName = inputPath;
   choices.netcdfInChild = true;
+  choices.fileSize = text::regularFileSize(inputPath);
   if (!formats::givesItsOwnLevels(choices.format)) {
     const std::variant<DepthOrPressure, RunStatus> given = askDepthOrPressure(screen);
     if (const RunStatus* ended = std::get_if<RunStatus>(&given)) return *ended;
