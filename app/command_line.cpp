@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "formats/station_input.hpp"
@@ -20,6 +22,8 @@ using stations::StationLayout;
 constexpr int kMostLevels = 1'000'000;
 // More threads than any machine's cores only cost memory: stations in flight.
 constexpr int kMostThreads = 1024;
+// The largest input size a command may allow: 1 TiB.
+constexpr double kLargestInputSize = 1099511627776.0;
 
 // A value of an option by its name on the command line.
 template <typename Value>
@@ -58,6 +62,23 @@ std::optional<int> wholeNumber(std::string_view text, int low, int high) {
   const std::optional<double> value = text::parseNumber(text);
   if (!value || *value != std::trunc(*value) || *value < low || *value > high) return std::nullopt;
   return static_cast<int>(*value);
+}
+
+// A size in bytes: a whole number, or one followed by K, M or G (powers of
+// 1024), from 1 byte to 1 TiB.
+std::optional<std::uint64_t> byteSize(std::string_view text) {
+  constexpr std::string_view kUnits = "KMG";
+  double unit = 1.0;
+  const std::size_t found = text.empty()
+                                ? std::string_view::npos
+                                : kUnits.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text.back()))));
+  if (found != std::string_view::npos) {
+    unit = std::ldexp(1.0, 10 * static_cast<int>(found + 1));
+    text.remove_suffix(1);
+  }
+  const std::optional<double> value = text::parseNumber(text);
+  if (!value || *value != std::trunc(*value) || *value < 1 || *value * unit > kLargestInputSize) return std::nullopt;
+  return static_cast<std::uint64_t>(*value * unit);
 }
 
 // Walks the arguments of a command, splitting "--name=value".
@@ -296,6 +317,13 @@ constexpr StationOption kStationOptions[] = {
        s.command.threads = *threads;
        return std::nullopt;
      }},
+    {"--max-input-size", "", true,
+     [](StationsSaid& s, std::string_view, Value value) -> Message {
+       const auto size = value ? byteSize(*value) : std::nullopt;
+       if (!size) return "--max-input-size takes a number of bytes from 1 to 1024G, such as 4G (K, M, G: 1024s)";
+       s.command.maxInputSize = *size;
+       return std::nullopt;
+     }},
 };
 
 // The mode first, then the input file.
@@ -484,6 +512,9 @@ Options of stations:
                            1 computes on one), the table as with one
   --max-levels N           refuse a station of more than N levels (default:
                            none, the table grows with the longest station)
+  --max-input-size SIZE    refuse an Argo or exchange file of more than SIZE
+                           bytes from a pipe or standard input (default 1G;
+                           K, M, G are 1024s); a regular file is read whole
   -o, --output FILE        the table (default: standard output)
   INPUT                    the station file; - for standard input
   --                       ends the options

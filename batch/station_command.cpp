@@ -20,6 +20,7 @@
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
 #include "stations/table_lines.hpp"
+#include "text/input_file.hpp"
 #include "text/locale_encoding.hpp"
 
 namespace ondrava::batch {
@@ -105,6 +106,8 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   choices.raw = command.raw;
   choices.cast = command.cast;
   choices.inputName = command.input;
+  choices.fileSize = text::regularFileSize(command.input == "-" ? "/dev/stdin" : command.input);
+  choices.maxStreamBytes = command.maxInputSize;
   formats::StationInput opened =
       formats::openStationInput(choices, input.stream(), stations::secondFileAt(command.secondFile));
   switch (opened.problem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,6 +35,8 @@ struct StationCommand {
   seawater::SoundSpeedFormula soundSpeedFormula = seawater::SoundSpeedFormula::chenMillero;
   std::optional<int> maxLevels;  // --max-levels: the most levels of a station; none: as many as it has
   std::optional<int> threads;    // computing the stations; none: one per CPU available
+  // --max-input-size: the most bytes of an Argo or exchange file from a stream.
+  std::uint64_t maxInputSize = formats::kDefaultMaxStreamBytes;
   Language language = Language::english;
 };
 

@@ -10,6 +10,7 @@
 
 #include "formats/argo_time.hpp"
 #include "formats/classic_header.hpp"
+#include "formats/in_child_process.hpp"
 #include "formats/netcdf_library.hpp"
 #include "formats/printable_text.hpp"
 #include "stations/table_lines.hpp"
@@ -402,8 +403,9 @@ ArgoOpening openArgoReader(std::string bytes, bool raw) {
     return {nullptr,
             "a netCDF-4 (HDF5) file: only classic netCDF is read, as Argo writes it (nccopy -k classic converts)"};
   }
-  if (!classicHeaderFits(bytes))
-    return {nullptr, "a damaged or truncated netCDF file: its header does not fit the file"};
+  if (const std::string unsound = classicHeaderProblem(bytes); !unsound.empty()) {
+    return {nullptr, "a damaged or truncated netCDF file: " + unsound};
+  }
   std::string unloaded;
   const NetcdfLibrary* library = netcdfLibrary(unloaded);
   if (library == nullptr) return {nullptr, std::move(unloaded)};
@@ -412,6 +414,17 @@ ArgoOpening openArgoReader(std::string bytes, bool raw) {
   if (!problem.empty()) return {nullptr, std::move(problem)};
   const int levels = reader->levels();
   return {std::move(reader), {}, levels};
+}
+
+std::string argoFaultInChild(const std::string& bytes, bool raw) {
+  return faultInChild([&bytes, raw] {
+    const ArgoOpening opening = openArgoReader(bytes, raw);
+    if (!opening.reader) return;
+    StationSession session;
+    StationTable table(std::max(opening.levelsPerProfile, 1));
+    while (opening.reader->read(session, table).outcome != ReadOutcome::failure && !opening.reader->atEnd()) {
+    }
+  });
 }
 
 bool isNetcdf(std::string_view head) {

@@ -24,6 +24,11 @@ struct ArgoOpening {
 // three are left out. The reader keeps the file's bytes.
 ArgoOpening openArgoReader(std::string bytes, bool raw);
 
+// What ended a child process that opened the bytes and read every profile
+// as the reader would here (a fault inside the netCDF library); empty when
+// it ended normally, whether or not the bytes are a readable file.
+std::string argoFaultInChild(const std::string& bytes, bool raw);
+
 // True when the bytes begin as a netCDF file: classic, 64-bit offset or
 // netCDF-4 (HDF5).
 bool isNetcdf(std::string_view head);

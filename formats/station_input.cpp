@@ -1,6 +1,6 @@
 #include "formats/station_input.hpp"
 
-#include <iterator>
+#include <algorithm>
 
 #include "formats/argo_reader.hpp"
 #include "formats/cnv_reader.hpp"
@@ -22,12 +22,34 @@ StationInput problem(InputProblem kind, std::string message, long line = 0) {
 }
 
 // The whole of a file that gives pressures, read into `bytes`; the problem
-// when depths are chosen or it cannot be read.
+// when depths are chosen, it cannot be read or a stream passes its limit.
 std::optional<StationInput> wholeFileOfPressures(const InputChoices& choices, std::istream& input, const char* refusal,
                                                  std::string& bytes) {
   if (choices.given == DepthOrPressure::depth) return problem(InputProblem::choices, refusal);
-  bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+  const std::uint64_t most = choices.fileSize.value_or(choices.maxStreamBytes);
+  // A stream is read to one byte past its limit, to know that it goes on.
+  const std::uint64_t wanted = choices.fileSize ? most : most + 1;
+  constexpr std::uint64_t kChunk = 1 << 20;
+  while (bytes.size() < wanted) {
+    const std::size_t at = bytes.size();
+    const auto chunk = static_cast<std::size_t>(std::min(kChunk, wanted - at));
+    // Doubling, but never past what may be read: a stream at its limit
+    // holds no more than that, and one step below it goes straight there.
+    if (at + chunk > bytes.capacity()) {
+      std::uint64_t next = std::max<std::uint64_t>(2 * bytes.capacity(), at + chunk);
+      if (next > wanted / 2) next = wanted;
+      bytes.reserve(static_cast<std::size_t>(next));
+    }
+    bytes.resize(at + chunk);
+    input.read(bytes.data() + at, static_cast<std::streamsize>(chunk));
+    bytes.resize(at + static_cast<std::size_t>(input.gcount()));
+    if (!input) break;
+  }
   if (input.bad()) return problem(InputProblem::unreadable, "the file cannot be read");
+  if (bytes.size() > most) {
+    return problem(InputProblem::unreadable,
+                   "more than " + std::to_string(most) + " bytes from a stream (--max-input-size raises the limit)");
+  }
   return std::nullopt;
 }
 
@@ -95,6 +117,12 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
       std::string bytes;
       if (auto refused = wholeFileOfPressures(choices, input, "Argo profiles give pressures, not depths", bytes)) {
         return std::move(*refused);
+      }
+      if (choices.netcdfInChild) {
+        if (const std::string fault = argoFaultInChild(bytes, choices.raw); !fault.empty()) {
+          return problem(InputProblem::unreadable,
+                         "the netCDF library failed on the file (" + fault + "): it is damaged");
+        }
       }
       ArgoOpening argo = openArgoReader(std::move(bytes), choices.raw);
       if (!argo.reader) return problem(InputProblem::unreadable, argo.problem);

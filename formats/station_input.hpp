@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -29,6 +30,10 @@ std::optional<stations::StationLayout> layoutOf(InputFormat format);
 // for the layouts, whose files have no mark of their own.
 std::optional<InputFormat> recogniseFormat(std::string_view head);
 
+// The most bytes of an Argo or exchange file read whole from a pipe, a
+// device or standard input that is not a file, unless chosen otherwise.
+inline constexpr std::uint64_t kDefaultMaxStreamBytes = std::uint64_t{1} << 30;
+
 // What the user chose about the input.
 struct InputChoices {
   InputFormat format = InputFormat::layout1;
@@ -37,6 +42,13 @@ struct InputChoices {
   bool raw = false;                                 // Argo: the raw variables whatever the data mode
   formats::CastOptions cast;
   std::string inputName;  // named in the source of a .cnv cast
+  // Argo: the file is first read by the netCDF library in a child process,
+  // so that a fault inside the library cannot end an interactive session.
+  bool netcdfInChild = false;
+  // Argo and exchange files are read whole: a regular file within the size
+  // it had when opened, any other input up to maxStreamBytes, refused past it.
+  std::optional<std::uint64_t> fileSize;  // the input's, when it is a regular file
+  std::uint64_t maxStreamBytes = kDefaultMaxStreamBytes;
 };
 
 enum class InputProblem {

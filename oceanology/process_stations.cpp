@@ -16,13 +16,16 @@
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
 #include "text/cp866.hpp"
+#include "text/input_file.hpp"
 #include "text/locale_encoding.hpp"
 #include "text/result_line.hpp"
 #include "text/same_file.hpp"
+#include "text/word_wrap.hpp"
 #include "ui/drawing.hpp"
 #include "ui/input_file.hpp"
 #include "ui/input_forms.hpp"
 #include "ui/keyboard.hpp"
+#include "ui/message_lines.hpp"
 
 namespace ondrava::oceanology {
 namespace {
@@ -256,6 +259,8 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   formats::InputChoices choices;
   choices.format = formats::formatToRead(layout, std::nullopt, peeked.head());
   choices.inputName = inputPath;
+  choices.netcdfInChild = true;
+  choices.fileSize = text::regularFileSize(inputPath);
   if (!formats::givesItsOwnLevels(choices.format)) {
     const std::variant<DepthOrPressure, RunStatus> given = askDepthOrPressure(screen);
     if (const RunStatus* ended = std::get_if<RunStatus>(&given)) return *ended;
@@ -264,9 +269,17 @@ RunStatus processStations(ui::Screen& screen, RunMode mode, StationSession& sess
   const std::string secondPath = second ? text::toLocaleEncoding(second->trimmed()) : std::string();
   formats::StationInput opened = formats::openStationInput(choices, peeked.stream(), secondFileAt(secondPath));
   if (!opened.reader) {
-    return finish(
-        screen,
-        ResultLines().add(text::toCp866("Произошла ошибка при чтении файла.")).add(text::toCp866(opened.message)));
+    ResultLines lines;
+    lines.add(text::toCp866("Произошла ошибка при чтении файла."));
+    const std::string message = text::toCp866(opened.message);
+    if (message.size() <= ui::MessageLine::capacity()) {
+      lines.add(message);
+    } else {
+      // Longer than a message line holds: in rows of words, the whole of it.
+      const auto width = static_cast<std::size_t>(screen.layout.resultsWindow.width() - 1);
+      for (const std::string_view row : text::wrapWords(message, width)) lines.add(row);
+    }
+    return finish(screen, lines);
   }
   session.depthOrPressure = opened.given;
   show(screen, session.depthOrPressure == DepthOrPressure::depth ? "Заданна глубина." : "Заданно давление.", false,

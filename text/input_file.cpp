@@ -12,4 +12,10 @@ InputFile inputFileKind(const std::string& path) {
   return ::access(path.c_str(), R_OK) == 0 ? InputFile::readable : InputFile::unreadable;
 }
 
+std::optional<std::uint64_t> regularFileSize(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 }  // namespace ondrava::text

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ondrava::text {
@@ -13,5 +15,9 @@ enum class InputFile {
 };
 
 InputFile inputFileKind(const std::string& path);
+
+// The size of the regular file a path names (/dev/stdin: standard input's);
+// none for a pipe, a device or a path that names nothing.
+std::optional<std::uint64_t> regularFileSize(const std::string& path);
 
 }  // namespace ondrava::text

@@ -93,6 +93,18 @@ TEST(CommandLine, StationCommands) {
   const auto layout = stations({"stations", "I", "--format=layout2", "--pressures", "--its90", "b.txt"});
   EXPECT_EQ(layout.layout, StationLayout::blocks);
   EXPECT_EQ(layout.scale, stations::TemperatureScale::its90);
+  // A stream's limit in bytes, or in 1024s of them.
+  const std::pair<std::string_view, std::uint64_t> sizes[] = {{"1", 1},
+                                                              {"4096", 4096},
+                                                              {"64k", 65536},
+                                                              {"3M", 3u << 20},
+                                                              {"4G", std::uint64_t{4} << 30},
+                                                              {"1024G", std::uint64_t{1} << 40}};
+  for (const auto& [said, bytes] : sizes) {
+    const std::string option = "--max-input-size=" + std::string(said);
+    EXPECT_EQ(stations({"stations", "I", option, "p.nc"}).maxInputSize, bytes) << said;
+  }
+  EXPECT_EQ(stations({"stations", "I", "p.nc"}).maxInputSize, std::uint64_t{1} << 30);
 }
 
 TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
@@ -121,6 +133,12 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"stations", "I", "--depths", "--layout=1.5", "a"}, "--layout takes"},
       {{"stations", "I", "--depths", "--max-levels", "0", "a"}, "--max-levels takes"},
       {{"stations", "I", "--depths", "--max-levels", "1e9", "a"}, "--max-levels takes"},
+      {{"stations", "I", "--max-input-size", "0", "a"}, "--max-input-size takes a number of bytes from 1 to 1024G"},
+      {{"stations", "I", "--max-input-size", "1025G", "a"}, "--max-input-size takes"},
+      {{"stations", "I", "--max-input-size", "1.5M", "a"}, "--max-input-size takes"},
+      {{"stations", "I", "--max-input-size", "2T", "a"}, "--max-input-size takes"},
+      {{"stations", "I", "--max-input-size=", "a"}, "--max-input-size takes"},
+      {{"stations", "I", "--max-input-size", "G", "a"}, "--max-input-size takes"},
       {{"stations", "I", "--depths", "--lapse-rate", "fast", "a"}, "--lapse-rate takes bryden or eos"},
       {{"stations", "I", "--depths", "--sound-speed", "", "a"}, "--sound-speed takes"},
       {{"stations", "I", "--depths", "--csv=yes", "a"}, "--csv takes no value"},
@@ -155,9 +173,10 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = usageText();
   for (const char* option :
-       {"--depths",      "--pressures",  "--layout",  "--file2",   "--csv",       "--quiet",   "--lapse-rate",
-        "--sound-speed", "--max-levels", "--output",  "--version", "--self-test", "--journal", "Exit status",
-        "--format",      "--raw",        "--columns", "--lat",     "--lon",       "--its90",   "--ipts68"}) {
+       {"--depths",     "--pressures",   "--layout",     "--file2",         "--csv",     "--quiet",
+        "--lapse-rate", "--sound-speed", "--max-levels", "--output",        "--version", "--self-test",
+        "--journal",    "Exit status",   "--format",     "--raw",           "--columns", "--lat",
+        "--lon",        "--its90",       "--ipts68",     "--max-input-size"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("--max-levels N           refuse a station of more than N levels (default:\n"

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "batch/exit_status.hpp"
@@ -340,6 +341,9 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   // Once processed, the file's N_LEVELS overriding it: --max-levels now caps every station.
   StationCommand argoSmallTable = argoLong;
   argoSmallTable.maxLevels = 2;
+  // Once a division by zero inside the netCDF library.
+  StationCommand argoDamaged = argoTable;
+  argoDamaged.input = write("damaged.nc", formats::profilesOfTwoToTheSixtyThird());
   const Case cases[] = {
       {argoTable, kProcessed,
        "Station 40 skipped: no usable level.\nStation 41 processed.\nFile processed: 1 station, 2 levels.\n"},
@@ -347,6 +351,10 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
       {argoLong, kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
       {argoSmallTable, kReadFailure,
        "Read failure in '" + argoLong.input + "' in profile 1 (station 12): more levels than 2 (--max-levels).\n"},
+      {argoDamaged, kReadFailure,
+       "Read failure in '" + argoDamaged.input +
+           "': a damaged or truncated netCDF file: dimension 'N_PROF' is 9223372036854775808 long, longer than the "
+           "file.\n"},
       {castTable, kReadFailure,
        "Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
       {placeless, kReadFailure,
@@ -371,6 +379,43 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   // The file names neither its float nor the profile's time.
   EXPECT_NE(table.find(",heat_capacity_J_kg_C,source\r\n41,0.5,0.5,,,5,"), std::string::npos) << table;
   EXPECT_NE(table.find(",20,35,19.99"), std::string::npos) << table;  // ITS-90 as read
+}
+
+// An Argo file is read whole: from a pipe up to the limit, refused past it
+// (/dev/zero grew the program by gigabytes); a regular file within its
+// size, whatever the limit.
+TEST_F(StationCommandTest, AStreamIsReadUpToItsLimit) {
+  const std::string profile = formats::argoFile("core_r");
+  const std::string pipe = path("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  struct Case {
+    std::string bytes;
+    std::uint64_t limit;
+    int status;
+    std::string message;
+  };
+  const std::string past = "Read failure in '" + pipe + "': more than ";
+  const Case cases[] = {
+      {profile, profile.size(), kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
+      {profile, profile.size() - 1, kReadFailure,
+       past + std::to_string(profile.size() - 1) + " bytes from a stream (--max-input-size raises the limit).\n"},
+      {std::string("CDF\1", 4) + std::string(3000, '\0'), 2048, kReadFailure,
+       past + "2048 bytes from a stream (--max-input-size raises the limit).\n"},
+  };
+  for (const Case& c : cases) {
+    // Less than the pipe takes at once: the writer ends however much is read.
+    std::thread writer([&pipe, &c] { std::ofstream(pipe, std::ios::binary) << c.bytes; });
+    StationCommand command = tableOf(pipe, path("t.txt"));
+    command.depthOrPressure.reset();
+    command.maxInputSize = c.limit;
+    EXPECT_EQ(run(command), c.status);
+    writer.join();
+    EXPECT_EQ(messages.str(), c.message);
+  }
+  StationCommand file = tableOf(write("core_r.nc", profile), path("t.txt"));
+  file.depthOrPressure.reset();
+  file.maxInputSize = 1;
+  EXPECT_EQ(run(file), kProcessed) << messages.str();
 }
 
 // LATITUDE 99999 was read as 0°00' and the profile processed; it is now

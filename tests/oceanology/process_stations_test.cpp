@@ -385,6 +385,16 @@ TEST_F(StationRunTest, ArgoProfilesWithoutAPositionAndWithTheirIdentity) {
   EXPECT_NE(table.find("# platform 6902746, cycle 3, 2020-02-29T23:59:59Z: "), std::string::npos) << table;
 }
 
+// A damaged Argo file that once made the netCDF library divide by zero is
+// refused with its reason, and the session goes on.
+TEST_F(StationRunTest, ADamagedArgoFileIsRefusedWithItsReason) {
+  std::ofstream("damaged.nc", std::ios::binary) << formats::profilesOfTwoToTheSixtyThird();
+  ASSERT_EQ(run({"damaged.nc"}), RunStatus::finished);
+  EXPECT_EQ(results(7),
+            (Rows{"═════", "Произошла ошибка при чтении файла.", "a damaged or truncated netCDF file: dimension",
+                  "'N_PROF' is 9223372036854775808 long, longer than", "the file", "═════", "Station. MemFree=  0"}));
+}
+
 // A .cnv cast is recognised in the dialogue as on the command line, which
 // writes the same table, its note naming the file.
 TEST_F(StationRunTest, ACnvCastIsRecognisedAndWrittenAsOnTheCommandLine) {
