@@ -23,6 +23,11 @@ class LineSource {
   // stream, or when the line is too long or the stream fails (failed()).
   std::optional<std::string_view> next();
 
+  // Makes next() return the line it returned last once more, for a reader
+  // that looked at a line before knowing how to read it. Only after a line
+  // that was not blank.
+  void again();
+
   // True when nothing but blank lines (or nothing at all) is left.
   bool onlyBlanksRemain();
 
@@ -44,6 +49,7 @@ class LineSource {
   long blanksAhead_ = 0;    // blank lines read ahead and not yet returned
   bool lineAhead_ = false;  // the buffer holds a line read ahead
   std::size_t aheadLength_ = 0;
+  std::size_t lastLength_ = 0;  // of the line next() returned last
   bool failed_ = false;
   bool tooLong_ = false;
 };

@@ -1,0 +1,155 @@
+#include "mathematics/harmonic_analysis.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "mathematics/least_squares.hpp"
+
+namespace ondrava::mathematics {
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+
+// The angle speed t, reduced to one turn before it is turned into radians,
+// so that hours counted from a distant origin keep their phase.
+double radiansAt(double speed, double hours) { return std::fmod(speed * hours, 360.0) * kRadiansPerDegree; }
+
+// The typical sampling interval: the median step, which gaps do not move.
+double samplingInterval(std::span<const double> hours) {
+  std::vector<double> steps(hours.size() - 1);
+  for (std::size_t i = 1; i < hours.size(); ++i) steps[i - 1] = hours[i] - hours[i - 1];
+  const auto middle = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2);
+  std::nth_element(steps.begin(), middle, steps.end());
+  return *middle;
+}
+
+// Z0, then the cosine and the sine of each constituent.
+void designRow(std::span<const Constituent* const> constituents, double hours, std::vector<double>& row) {
+  row[0] = 1;
+  for (std::size_t k = 0; k < constituents.size(); ++k) {
+    const double angle = radiansAt(constituents[k]->speed, hours);
+    row[2 * k + 1] = std::cos(angle);
+    row[2 * k + 2] = std::sin(angle);
+  }
+}
+
+// Amplitude and phase of a cos + b sin, their errors by linear propagation
+// of the covariance of a and b.
+ConstituentFit polar(const Constituent* constituent, double a, double b, double caa, double cbb, double cab) {
+  const double a2 = a * a + b * b;
+  const double amplitude = std::sqrt(a2);
+  const double amplitudeVariance = (a * a * caa + b * b * cbb + 2 * a * b * cab) / a2;
+  const double phaseVariance = (b * b * caa + a * a * cbb - 2 * a * b * cab) / (a2 * a2);
+  double phase = std::atan2(b, a) / kRadiansPerDegree;
+  if (phase < 0) phase += 360;
+  ConstituentFit fit;
+  fit.constituent = constituent;
+  fit.amplitude = static_cast<float>(amplitude);
+  fit.amplitudeError = static_cast<float>(std::sqrt(amplitudeVariance));
+  // Rounding may carry 359.99999 up to 360 in single precision.
+  fit.phase = static_cast<float>(phase) >= 360.0f ? 0.0f : static_cast<float>(phase);
+  fit.phaseError = static_cast<float>(std::sqrt(phaseVariance) / kRadiansPerDegree);
+  fit.signalToNoise = static_cast<float>(a2 / amplitudeVariance);
+  return fit;
+}
+
+// The first problem of the time axis, or none.
+HarmonicProblem timeAxisProblem(std::span<const double> hours, int& valueNumber) {
+  for (std::size_t i = 1; i < hours.size(); ++i) {
+    if (hours[i] > hours[i - 1]) continue;
+    valueNumber = static_cast<int>(i) + 1;
+    return hours[i] == hours[i - 1] ? HarmonicProblem::equalTimes : HarmonicProblem::timeGoesBack;
+  }
+  return HarmonicProblem::none;
+}
+
+}  // namespace
+
+HarmonicAnalysis analyseHarmonics(const TimeSeries& series, std::span<const Constituent* const> chosen) {
+  HarmonicAnalysis result;
+  const std::span<const double> hours = series.hours;
+  result.count = series.count();
+  // Z0 and one constituent at least.
+  constexpr int kFewestUnknowns = 3;
+  if (result.count < 2 * kFewestUnknowns) {
+    result.problem = HarmonicProblem::tooFewValues;
+    result.valuesNeeded = 2 * kFewestUnknowns;
+    return result;
+  }
+  result.problem = timeAxisProblem(hours, result.valueNumber);
+  if (result.problem != HarmonicProblem::none) return result;
+  result.recordHours = hours.back() - hours.front();
+  const double nyquist = 180 / samplingInterval(hours);
+  std::vector<const Constituent*> constituents;
+  if (chosen.empty()) {
+    constituents = resolvedConstituents(result.recordHours, nyquist);
+  } else {
+    constituents.assign(chosen.begin(), chosen.end());
+  }
+  if (constituents.empty()) {
+    result.problem = HarmonicProblem::nothingResolved;
+    return result;
+  }
+  const int unknowns = 1 + 2 * static_cast<int>(constituents.size());
+  if (result.count < 2 * unknowns) {
+    result.problem = HarmonicProblem::tooFewValues;
+    result.valuesNeeded = 2 * unknowns;
+    return result;
+  }
+  for (const Constituent* constituent : constituents) {
+    if (constituent->speed < nyquist) continue;
+    result.problem = HarmonicProblem::aboveNyquist;
+    result.aboveNyquist = constituent;
+    return result;
+  }
+
+  LeastSquares equations(unknowns);
+  std::vector<double> row(static_cast<std::size_t>(unknowns));
+  for (int i = 0; i < result.count; ++i) {
+    designRow(constituents, hours[i], row);
+    equations.add(row, series.values[i]);
+  }
+  const LeastSquares::Fit fit = equations.solve();
+  result.condition = fit.condition;
+  if (!(fit.condition <= kMostCondition)) {
+    result.problem = HarmonicProblem::illConditioned;
+    return result;
+  }
+  const std::vector<double>& x = fit.solution;
+  double mean = 0;
+  for (const float value : series.values) mean += value;
+  mean /= result.count;
+  double residualSquares = 0;
+  double deviationSquares = 0;
+  for (int i = 0; i < result.count; ++i) {
+    designRow(constituents, hours[i], row);
+    double fitted = 0;
+    for (int j = 0; j < unknowns; ++j) fitted += row[j] * x[j];
+    residualSquares += (series.values[i] - fitted) * (series.values[i] - fitted);
+    deviationSquares += (series.values[i] - mean) * (series.values[i] - mean);
+  }
+  const double variance = residualSquares / (result.count - unknowns);
+  const auto covariance = [&](int i, int j) { return variance * fit.inverseGram[i * unknowns + j]; };
+  result.z0 = static_cast<float>(x[0]);
+  result.z0Error = static_cast<float>(std::sqrt(covariance(0, 0)));
+  result.residualDeviation = static_cast<float>(std::sqrt(variance));
+  if (deviationSquares > 0)
+    result.explained = static_cast<float>(std::max(0.0, 1 - residualSquares / deviationSquares));
+  for (std::size_t k = 0; k < constituents.size(); ++k) {
+    const int c = 2 * static_cast<int>(k) + 1;
+    result.constituents.push_back(
+        polar(constituents[k], x[c], x[c + 1], covariance(c, c), covariance(c + 1, c + 1), covariance(c, c + 1)));
+  }
+  return result;
+}
+
+double fittedValue(const HarmonicAnalysis& analysis, double hours) {
+  double value = analysis.z0;
+  for (const ConstituentFit& c : analysis.constituents) {
+    value += c.amplitude * std::cos(radiansAt(c.constituent->speed, hours) - c.phase * kRadiansPerDegree);
+  }
+  return value;
+}
+
+}  // namespace ondrava::mathematics
