@@ -57,7 +57,7 @@ std::vector<std::string> closingLines(const HarmonicAnalysis& analysis, int deci
   ResultLine explained;
   explained.text("Объяснено дисперсии:").f(7, 1, analysis.explained ? 100 * *analysis.explained : NAN).text(" %");
   ResultLine deviation;
-  deviation.text("Ско остатка:   ").f(kErrorWidth, decimals, analysis.residualDeviation);
+  deviation.text("СКО остатка:   ").f(kErrorWidth, decimals, analysis.residualDeviation);
   return {z0.str(), explained.str(), deviation.str(), text::toCp866("Фаза - запаздывание от t=0 оси времени файла;"),
           text::toCp866("без узловых поправок и астрономических аргументов")};
 }
@@ -85,7 +85,7 @@ std::vector<std::string> weakLines(const HarmonicAnalysis& analysis) {
 
 std::vector<std::string> harmonicScreenLines(const HarmonicAnalysis& analysis) {
   const int decimals = decimalsOf(analysis);
-  std::vector<std::string> lines = {recordLine(analysis), text::toCp866("Волна  Амплитуда         ±  Фаза,°      ±")};
+  std::vector<std::string> lines = {recordLine(analysis), text::toCp866("Волна  Амплитуда    Погр.  Фаза,°  Погр.")};
   for (const ConstituentFit& c : analysis.constituents) {
     if (!significant(c)) continue;
     ResultLine line;
@@ -103,7 +103,7 @@ std::vector<std::string> harmonicScreenLines(const HarmonicAnalysis& analysis) {
 std::vector<std::string> harmonicTableLines(const HarmonicAnalysis& analysis) {
   const int decimals = decimalsOf(analysis);
   std::vector<std::string> lines = {
-      recordLine(analysis), text::toCp866("Волна    Скорость,°/ч  Амплитуда         ±  Фаза,°      ±        С/Ш")};
+      recordLine(analysis), text::toCp866("Волна    Скорость,°/ч  Амплитуда    Погр.  Фаза,°  Погр.        С/Ш")};
   for (const ConstituentFit& c : analysis.constituents) {
     ResultLine line;
     line.text(name(c)).f(15, 7, c.constituent->speed);
