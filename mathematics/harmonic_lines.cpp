@@ -18,6 +18,8 @@ constexpr float kSignificant = 2;
 constexpr int kAmplitudeWidth = 11;
 constexpr int kErrorWidth = 10;
 constexpr int kResultsWidth = 50;
+constexpr int kSpeedWidth = 15;
+constexpr int kSpeedDecimals = 7;
 
 bool significant(const ConstituentFit& c) { return c.signalToNoise >= kSignificant; }
 
@@ -50,9 +52,12 @@ std::string recordLine(const HarmonicAnalysis& analysis) {
   return ResultLine().text("Гармонический анализ, T=").f(9, 1, analysis.recordHours).text(" ч").str();
 }
 
-std::vector<std::string> closingLines(const HarmonicAnalysis& analysis, int decimals) {
+// Z0 below the constituents (in the speed column too when the table has
+// one), the variance explained and the phase convention.
+std::vector<std::string> closingLines(const HarmonicAnalysis& analysis, int decimals, bool speeds) {
   ResultLine z0;
   z0.text("Z0   ");
+  if (speeds) z0.f(kSpeedWidth, kSpeedDecimals, 0);
   amplitudeFields(z0, analysis.z0, analysis.z0Error, decimals);
   ResultLine explained;
   explained.text("Объяснено дисперсии:").f(7, 1, analysis.explained ? 100 * *analysis.explained : NAN).text(" %");
@@ -95,7 +100,7 @@ std::vector<std::string> harmonicScreenLines(const HarmonicAnalysis& analysis) {
   }
   const std::vector<std::string> weak = weakLines(analysis);
   lines.insert(lines.end(), weak.begin(), weak.end());
-  const std::vector<std::string> closing = closingLines(analysis, decimals);
+  const std::vector<std::string> closing = closingLines(analysis, decimals, false);
   lines.insert(lines.end(), closing.begin(), closing.end());
   return lines;
 }
@@ -106,14 +111,14 @@ std::vector<std::string> harmonicTableLines(const HarmonicAnalysis& analysis) {
       recordLine(analysis), text::toCp866("Волна    Скорость,°/ч  Амплитуда    Погр.  Фаза,°  Погр.        С/Ш")};
   for (const ConstituentFit& c : analysis.constituents) {
     ResultLine line;
-    line.text(name(c)).f(15, 7, c.constituent->speed);
+    line.text(name(c)).f(kSpeedWidth, kSpeedDecimals, c.constituent->speed);
     amplitudeFields(line, c.amplitude, c.amplitudeError, decimals)
         .f(8, 2, c.phase)
         .f(7, 2, c.phaseError)
-        .g(15, 4, c.signalToNoise);
+        .f(11, 1, c.signalToNoise);
     lines.push_back(line.str());
   }
-  const std::vector<std::string> closing = closingLines(analysis, decimals);
+  const std::vector<std::string> closing = closingLines(analysis, decimals, true);
   lines.insert(lines.end(), closing.begin(), closing.end());
   return lines;
 }
