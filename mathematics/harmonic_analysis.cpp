@@ -13,7 +13,10 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 // The angle speed t, reduced to one turn before it is turned into radians,
 // so that hours counted from a distant origin keep their phase.
-double radiansAt(double speed, double hours) { return std::fmod(speed * hours, 360.0) * kRadiansPerDegree; }
+double radiansAt(double speed, double hours) {
+  const double turns = speed * hours / 360;
+  return (turns - std::floor(turns)) * (2 * std::numbers::pi);
+}
 
 // The typical sampling interval: the median step, which gaps do not move.
 double samplingInterval(std::span<const double> hours) {
@@ -120,15 +123,9 @@ HarmonicAnalysis analyseHarmonics(const TimeSeries& series, std::span<const Cons
   double mean = 0;
   for (const float value : series.values) mean += value;
   mean /= result.count;
-  double residualSquares = 0;
   double deviationSquares = 0;
-  for (int i = 0; i < result.count; ++i) {
-    designRow(constituents, hours[i], row);
-    double fitted = 0;
-    for (int j = 0; j < unknowns; ++j) fitted += row[j] * x[j];
-    residualSquares += (series.values[i] - fitted) * (series.values[i] - fitted);
-    deviationSquares += (series.values[i] - mean) * (series.values[i] - mean);
-  }
+  for (const float value : series.values) deviationSquares += (value - mean) * (value - mean);
+  const double residualSquares = fit.residualSquares;
   const double variance = residualSquares / (result.count - unknowns);
   const auto covariance = [&](int i, int j) { return variance * fit.inverseGram[i * unknowns + j]; };
   result.z0 = static_cast<float>(x[0]);

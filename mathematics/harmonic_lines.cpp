@@ -42,6 +42,9 @@ ResultLine& amplitudeFields(ResultLine& line, double value, double error, int de
   return line.f(kAmplitudeWidth, decimals, value).f(kErrorWidth, decimals, error);
 }
 
+// A lag that rounds to 360.00 in the table is 0.00.
+double shownPhase(float phase) { return phase >= 359.995f ? 0.0 : phase; }
+
 std::string name(const ConstituentFit& c) {
   std::string text(c.constituent->name);
   text.resize(5, ' ');
@@ -95,7 +98,7 @@ std::vector<std::string> harmonicScreenLines(const HarmonicAnalysis& analysis) {
     if (!significant(c)) continue;
     ResultLine line;
     line.text(name(c));
-    amplitudeFields(line, c.amplitude, c.amplitudeError, decimals).f(8, 2, c.phase).f(7, 2, c.phaseError);
+    amplitudeFields(line, c.amplitude, c.amplitudeError, decimals).f(8, 2, shownPhase(c.phase)).f(7, 2, c.phaseError);
     lines.push_back(line.str());
   }
   const std::vector<std::string> weak = weakLines(analysis);
@@ -113,7 +116,7 @@ std::vector<std::string> harmonicTableLines(const HarmonicAnalysis& analysis) {
     ResultLine line;
     line.text(name(c)).f(kSpeedWidth, kSpeedDecimals, c.constituent->speed);
     amplitudeFields(line, c.amplitude, c.amplitudeError, decimals)
-        .f(8, 2, c.phase)
+        .f(8, 2, shownPhase(c.phase))
         .f(7, 2, c.phaseError)
         .f(11, 1, c.signalToNoise);
     lines.push_back(line.str());

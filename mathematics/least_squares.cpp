@@ -67,6 +67,9 @@ void LeastSquares::reduce() {
     at(j, j) = alpha;
     for (int i = j + 1; i < rows_; ++i) at(i, j) = 0;
   }
+  // What the reflections moved below the triangle is the residual of the
+  // block's values, orthogonal to everything the unknowns can fit.
+  for (int i = unknowns_; i < rows_; ++i) residualSquares_ += at(i, unknowns_) * at(i, unknowns_);
   for (int k = 0; k <= unknowns_; ++k) {
     std::fill_n(work_.begin() + static_cast<std::ptrdiff_t>(k) * capacity_ + unknowns_, capacity_ - unknowns_, 0.0);
   }
@@ -113,6 +116,7 @@ LeastSquares::Fit LeastSquares::solve() {
     }
   }
   fit.inverseGram = std::move(gram.values());
+  fit.residualSquares = residualSquares_;
   return fit;
 }
 

@@ -23,6 +23,7 @@ class LeastSquares {
     // Of A with its columns scaled to unit length, in the 1-norm, from R;
     // infinite when a column lies in the span of those before it.
     double condition = 0;
+    double residualSquares = 0;  // the sum of the squared residuals of the solution
   };
 
   // The fit of the equations added; once.
@@ -38,6 +39,7 @@ class LeastSquares {
   int capacity_;              // rows for the triangle and a block
   int rows_;                  // rows in use, the triangle's first
   std::vector<double> work_;  // by columns: the unknowns', then the values'
+  double residualSquares_ = 0;
 };
 
 }  // namespace ondrava::mathematics
