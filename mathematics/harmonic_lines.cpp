@@ -34,7 +34,8 @@ int decimalsOf(const HarmonicAnalysis& analysis) {
     largest = std::max<double>(largest, c.amplitude);
   }
   int decimals = std::isfinite(smallestError) ? 1 - static_cast<int>(std::floor(std::log10(smallestError))) : 4;
-  const int digits = largest >= 1 ? static_cast<int>(std::floor(std::log10(largest))) + 1 : 1;
+  // Beyond its field a value is asterisks whatever the decimals.
+  const int digits = largest >= 1 ? static_cast<int>(std::floor(std::log10(std::min(largest, 1e30)))) + 1 : 1;
   return std::clamp(decimals, 0, std::max(0, kAmplitudeWidth - 3 - digits));
 }
 
