@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "text/cp866.hpp"
+#include "tests/mathematics/utf8_lines.hpp"
 
 namespace ondrava::mathematics {
 namespace {
-
-std::vector<std::string> utf8(const std::vector<std::string>& lines) {
-  std::vector<std::string> converted;
-  for (const auto& line : lines) converted.push_back(text::screenToUtf8(line));
-  return converted;
-}
 
 ConstituentFit fit(std::string_view name, float amplitude, float error, float phase, float snr) {
   return {constituentNamed(name), amplitude, error, phase, error / amplitude * 57.3f, snr};
