@@ -67,50 +67,55 @@ HarmonicProblem timeAxisProblem(std::span<const double> hours, int& valueNumber)
   return HarmonicProblem::none;
 }
 
-}  // namespace
-
-HarmonicAnalysis analyseHarmonics(const TimeSeries& series, std::span<const Constituent* const> chosen) {
-  HarmonicAnalysis result;
+// The constituents to fit, or none with the problem of the record in the result.
+std::vector<const Constituent*> constituentsToFit(const TimeSeries& series, std::span<const Constituent* const> chosen,
+                                                  HarmonicAnalysis& result) {
   const std::span<const double> hours = series.hours;
-  result.count = series.count();
   // Z0 and one constituent at least.
   constexpr int kFewestUnknowns = 3;
   if (result.count < 2 * kFewestUnknowns) {
     result.problem = HarmonicProblem::tooFewValues;
     result.valuesNeeded = 2 * kFewestUnknowns;
-    return result;
+    return {};
   }
   result.problem = timeAxisProblem(hours, result.valueNumber);
-  if (result.problem != HarmonicProblem::none) return result;
+  if (result.problem != HarmonicProblem::none) return {};
   result.recordHours = hours.back() - hours.front();
   const double nyquist = 180 / samplingInterval(hours);
-  std::vector<const Constituent*> constituents;
-  if (chosen.empty()) {
-    constituents = resolvedConstituents(result.recordHours, nyquist);
-  } else {
-    constituents.assign(chosen.begin(), chosen.end());
-  }
+  std::vector<const Constituent*> constituents(chosen.begin(), chosen.end());
+  if (chosen.empty()) constituents = resolvedConstituents(result.recordHours, nyquist);
   if (constituents.empty()) {
     result.problem = HarmonicProblem::nothingResolved;
-    return result;
+    return {};
   }
   const int unknowns = 1 + 2 * static_cast<int>(constituents.size());
   if (result.count < 2 * unknowns) {
     result.problem = HarmonicProblem::tooFewValues;
     result.valuesNeeded = 2 * unknowns;
-    return result;
+    return {};
   }
   for (const Constituent* constituent : constituents) {
     if (constituent->speed < nyquist) continue;
     result.problem = HarmonicProblem::aboveNyquist;
     result.aboveNyquist = constituent;
-    return result;
+    return {};
   }
+  return constituents;
+}
 
+}  // namespace
+
+HarmonicAnalysis analyseHarmonics(const TimeSeries& series, std::span<const Constituent* const> chosen) {
+  HarmonicAnalysis result;
+  result.count = series.count();
+  const std::vector<const Constituent*> constituents = constituentsToFit(series, chosen, result);
+  if (result.problem != HarmonicProblem::none) return result;
+
+  const int unknowns = 1 + 2 * static_cast<int>(constituents.size());
   LeastSquares equations(unknowns);
   std::vector<double> row(static_cast<std::size_t>(unknowns));
   for (int i = 0; i < result.count; ++i) {
-    designRow(constituents, hours[i], row);
+    designRow(constituents, series.hours[i], row);
     equations.add(row, series.values[i]);
   }
   const LeastSquares::Fit fit = equations.solve();
@@ -119,20 +124,20 @@ HarmonicAnalysis analyseHarmonics(const TimeSeries& series, std::span<const Cons
     result.problem = HarmonicProblem::illConditioned;
     return result;
   }
-  const std::vector<double>& x = fit.solution;
   double mean = 0;
   for (const float value : series.values) mean += value;
   mean /= result.count;
   double deviationSquares = 0;
   for (const float value : series.values) deviationSquares += (value - mean) * (value - mean);
-  const double residualSquares = fit.residualSquares;
-  const double variance = residualSquares / (result.count - unknowns);
+  const double variance = fit.residualSquares / (result.count - unknowns);
   const auto covariance = [&](int i, int j) { return variance * fit.inverseGram[i * unknowns + j]; };
+  const std::vector<double>& x = fit.solution;
   result.z0 = static_cast<float>(x[0]);
   result.z0Error = static_cast<float>(std::sqrt(covariance(0, 0)));
   result.residualDeviation = static_cast<float>(std::sqrt(variance));
-  if (deviationSquares > 0)
-    result.explained = static_cast<float>(std::max(0.0, 1 - residualSquares / deviationSquares));
+  if (deviationSquares > 0) {
+    result.explained = static_cast<float>(std::max(0.0, 1 - fit.residualSquares / deviationSquares));
+  }
   for (std::size_t k = 0; k < constituents.size(); ++k) {
     const int c = 2 * static_cast<int>(k) + 1;
     result.constituents.push_back(
