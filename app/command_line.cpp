@@ -429,6 +429,59 @@ Command parseDataFile(std::string_view tool, std::span<const std::string_view> a
   return command;
 }
 
+// M2,S2,K1 into the constituents, Z0 left out, as it is always fitted;
+// a message for a name that is none, or given twice.
+Message constituentList(std::string_view list, std::vector<const mathematics::Constituent*>& chosen) {
+  while (!list.empty()) {
+    const std::size_t comma = std::min(list.find(','), list.size());
+    const std::string_view name = list.substr(0, comma);
+    list.remove_prefix(std::min(comma + 1, list.size()));
+    const mathematics::Constituent* constituent = mathematics::constituentNamed(name);
+    if (constituent == nullptr) return "unknown constituent '" + std::string(name) + "' (see ondrava --help)";
+    if (std::ranges::find(chosen, constituent) != chosen.end()) return std::string(name) + " is listed twice";
+    if (constituent->speed > 0) chosen.push_back(constituent);
+  }
+  if (chosen.empty()) return "--constituents needs a constituent besides Z0, such as M2,S2,K1,O1";
+  return std::nullopt;
+}
+
+// harmonics FILE [--constituents LIST] [--csv] [--residuals OUT].
+Command parseHarmonics(Arguments& arguments) {
+  batch::HarmonicsCommand command;
+  std::optional<std::string_view> input;
+  bool optionsEnded = false;
+  bool chosen = false;
+  while (!arguments.done()) {
+    const std::string_view argument = arguments.take();
+    if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+      if (input) return error("more than one input file ('" + std::string(argument) + "')");
+      input = argument;
+      continue;
+    }
+    const std::string_view name = arguments.option(argument);
+    if (name == "--") {
+      optionsEnded = true;
+    } else if (name == "--csv") {
+      if (arguments.unusedValue()) return error("--csv takes no value");
+      command.csv = true;
+    } else if (name == "--constituents") {
+      const Value list = arguments.value();
+      if (!list || chosen) return error("--constituents takes one list of names, such as M2,S2,K1,O1");
+      chosen = true;
+      if (Message wrong = constituentList(*list, command.constituents)) return error(std::move(*wrong));
+    } else if (name == "--residuals") {
+      const Value file = arguments.value();
+      if (!file || file->empty() || *file == "-") return error("--residuals needs the name of a file to write");
+      command.residuals = std::string(*file);
+    } else {
+      return error("unknown option '" + std::string(argument) + "'");
+    }
+  }
+  if (!input) return error("harmonics needs a time series file ('-' for standard input)");
+  command.input = std::string(*input);
+  return command;
+}
+
 }  // namespace
 
 Command parseCommandLine(std::span<const std::string_view> arguments, const ui::Settings& defaults) {
@@ -449,6 +502,10 @@ Command parseCommandLine(std::span<const std::string_view> arguments, const ui::
     return parseStations(rest, defaults);
   }
   if (first == "statistics" || first == "regression") return parseDataFile(first, arguments.subspan(1));
+  if (first == "harmonics") {
+    Arguments rest(arguments.subspan(1));
+    return parseHarmonics(rest);
+  }
   return error("unknown command or option '" + std::string(first) + "'");
 }
 
@@ -468,6 +525,9 @@ std::string usageText() {
   ondrava regression FILE  the linear regression of a file of pairs x y
                            (FILE - for standard input; the lines of the
                            Mathematics items on standard output)
+  ondrava harmonics FILE [--constituents LIST] [--csv] [--residuals OUT]
+                           the harmonic analysis of a time series into tidal
+                           constituents: amplitude, phase and their errors
 
 MODE:
   I            table I: potential temperature, densities, specific volume,
@@ -518,6 +578,21 @@ Options of stations:
   -o, --output FILE        the table (default: standard output)
   INPUT                    the station file; - for standard input
   --                       ends the options
+
+Options of harmonics:
+  FILE                     pairs "t h" (time in hours, a value in any unit),
+                           or one value a line taken as hourly from t = 0;
+                           times may be uneven, with gaps, but must increase
+  --constituents LIST      the constituents to fit, such as M2,S2,N2,K1,O1
+                           (default: those the record resolves by the
+                           Rayleigh criterion, below the Nyquist speed); of
+                           Z0 M2 K1 S2 O1 N2 P1 K2 Q1 M4 MS4 SA SSA MF MM
+                           MSF 2N2 MU2 NU2 L2 T2 J1 M1 OO1 S1 M3 MN4 S4 M6 M8
+  --csv                    the table as CSV with a header row
+  --residuals OUT          writes t_h,value,fitted,residual of every value
+                           to the file OUT (CSV)
+  Phases are lags in degrees (0-360) behind t = 0 of the file's time axis,
+  without nodal corrections or astronomical arguments.
 
 Messages go to standard error, in Russian when the locale's language is
 Russian. Exit status: 0 processed, 1 read failure, 2 usage error,

@@ -39,6 +39,11 @@ int runCommand(const Command& command) {
     localised.language = languageOfEnvironment();
     return batch::runDataFileCommand(localised, std::cout, std::cerr);
   }
+  if (const auto* harmonics = std::get_if<batch::HarmonicsCommand>(&command)) {
+    batch::HarmonicsCommand localised = *harmonics;
+    localised.language = languageOfEnvironment();
+    return batch::runHarmonicsCommand(localised, std::cout, std::cerr);
+  }
   if (const auto* error = std::get_if<UsageError>(&command)) {
     std::cerr << "ondrava: " << error->message << "\nTry 'ondrava --help'.\n";
   }

@@ -3,7 +3,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "mathematics/harmonic_lines.hpp"
 #include "stations/read_problems.hpp"
+#include "text/cp866.hpp"
 
 namespace ondrava::batch {
 namespace {
@@ -142,6 +144,39 @@ std::string BatchMessages::tooManyValues(const std::string& input, int limit, bo
 std::string BatchMessages::noValues(const std::string& input, bool pairs) const {
   if (russian_) return "В " + quoted(input) + (pairs ? " нет пар" : " нет значений") + "; расчет не выполнен.";
   return quoted(input) + (pairs ? " holds no pairs" : " holds no values") + "; nothing was computed.";
+}
+
+std::string BatchMessages::harmonicProblem(const std::string& input,
+                                           const mathematics::HarmonicAnalysis& analysis) const {
+  using mathematics::HarmonicProblem;
+  if (russian_) {
+    std::string text = quoted(input) + ":";
+    for (const std::string& line : mathematics::harmonicProblemLines(analysis)) text += " " + text::screenToUtf8(line);
+    return text;
+  }
+  const std::string value = "value " + std::to_string(analysis.valueNumber);
+  switch (analysis.problem) {
+    case HarmonicProblem::none:
+      break;
+    case HarmonicProblem::tooFewValues:
+      return quoted(input) + " holds " + std::to_string(analysis.count) + " values; the analysis needs at least " +
+             std::to_string(analysis.valuesNeeded) + " (two for each unknown).";
+    case HarmonicProblem::equalTimes:
+      return "Read failure in " + quoted(input) + ": " + value + " has the time of the one before it.";
+    case HarmonicProblem::timeGoesBack:
+      return "Read failure in " + quoted(input) + ": " + value +
+             " is earlier than the one before it; the times must increase.";
+    case HarmonicProblem::nothingResolved:
+      return quoted(input) + " resolves no constituent: the record is too short or too sparse.";
+    case HarmonicProblem::aboveNyquist:
+      return quoted(input) + " cannot show " + std::string(analysis.aboveNyquist->name) +
+             ": its speed is above the Nyquist speed of the sampling.";
+    case HarmonicProblem::illConditioned:
+      return quoted(input) +
+             " is too short to tell the chosen constituents apart (the condition of the fit is beyond " +
+             std::to_string(static_cast<int>(mathematics::kMostCondition)) + ").";
+  }
+  return {};
 }
 
 }  // namespace ondrava::batch

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mathematics/harmonic_analysis.hpp"
 #include "stations/station.hpp"
 #include "stations/station_reader.hpp"
 
@@ -41,6 +42,8 @@ class BatchMessages {
   std::string dataUnreadable(const std::string& input, int recordsRead) const;
   std::string tooManyValues(const std::string& input, int limit, bool pairs) const;
   std::string noValues(const std::string& input, bool pairs) const;
+  // Why a time series was not analysed.
+  std::string harmonicProblem(const std::string& input, const mathematics::HarmonicAnalysis& analysis) const;
 
  private:
   bool russian_;

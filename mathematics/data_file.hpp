@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <vector>
 
 namespace ondrava::mathematics {
@@ -32,5 +33,20 @@ enum class ReadStatus {
 // record cut off by the end of the stream is dropped. Stops at the first
 // failure; the columns then hold the records read before it.
 ReadStatus readDataFile(std::istream& in, Record record, DataColumns& columns);
+
+// A record of a quantity in time, such as sea level.
+struct TimeSeries {
+  // Double: hours counted from a distant origin lose minutes in single precision.
+  std::vector<double> hours;
+  std::vector<float> values;
+  bool timesGiven = false;  // pairs "t h"; otherwise values alone, hourly from t = 0
+
+  int count() const { return static_cast<int>(values.size()); }
+};
+
+// Reads a time series as readDataFile reads its records: pairs "t h" when
+// the first line with a number holds two or more fields, values alone when
+// it holds one. At most mostRecords records, or any number when none.
+ReadStatus readTimeSeries(std::istream& in, std::optional<int> mostRecords, TimeSeries& series);
 
 }  // namespace ondrava::mathematics

@@ -7,7 +7,7 @@ namespace ondrava::mathematics {
 
 // The tools of the Mathematics menu.
 enum class DataTool {
-  harmonicAnalysis,  // the file dialogue only
+  harmonicAnalysis,  // tidal constituents of a time series
   linearRegression,
   statistics,
 };

@@ -7,6 +7,14 @@ namespace {
 
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
+// The field at or after `from` on the line, empty at its end; `from` moves past it.
+std::string_view nextField(std::string_view line, std::size_t& from) {
+  while (from < line.size() && isSeparator(line[from])) ++from;
+  const std::size_t start = from;
+  while (from < line.size() && !isSeparator(line[from])) ++from;
+  return line.substr(start, from - start);
+}
+
 }  // namespace
 
 FreeFormRead readFreeForm(LineSource& lines, std::span<double> values) {
@@ -19,17 +27,20 @@ FreeFormRead readFreeForm(LineSource& lines, std::span<double> values) {
     }
     std::size_t i = 0;
     while (taken < values.size()) {
-      while (i < line->size() && isSeparator((*line)[i])) ++i;
-      if (i == line->size()) break;
-      std::size_t end = i;
-      while (end < line->size() && !isSeparator((*line)[end])) ++end;
-      const std::optional<double> value = text::parseNumber(line->substr(i, end - i));
+      const std::string_view field = nextField(*line, i);
+      if (field.empty()) break;
+      const std::optional<double> value = text::parseNumber(field);
       if (!value) return FreeFormRead::unreadable;
       values[taken++] = *value;
-      i = end;
     }
   }
   return FreeFormRead::complete;
+}
+
+int freeFormFieldCount(std::string_view line) {
+  int count = 0;
+  for (std::size_t i = 0; !nextField(line, i).empty();) ++count;
+  return count;
 }
 
 }  // namespace ondrava::text

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "text/line_source.hpp"
 
@@ -17,5 +18,8 @@ enum class FreeFormRead {
 // commas or line ends, starting at the next line and taking as many lines
 // as it needs; what is left on its last line is ignored.
 FreeFormRead readFreeForm(LineSource& lines, std::span<double> values);
+
+// The number of fields on a line of free-form numbers, numbers or not.
+int freeFormFieldCount(std::string_view line);
 
 }  // namespace ondrava::text

@@ -48,7 +48,14 @@ std::optional<std::string_view> LineSource::next() {
     ++lineNumber_;
     failureCounted_ = failed_;
   }
+  if (line) lastLength_ = line->size();
   return line;
+}
+
+void LineSource::again() {
+  lineAhead_ = true;
+  aheadLength_ = lastLength_;
+  --lineNumber_;
 }
 
 bool LineSource::onlyBlanksRemain() {

@@ -23,6 +23,11 @@ class LineSource {
   // stream, or when the line is too long or the stream fails (failed()).
   std::optional<std::string_view> next();
 
+  // Makes next() return the line it returned last once more, for a reader
+  // that looked at a line before knowing how to read it. Only after a line
+  // that was not blank.
+  void again();
+
   // True when nothing but blank lines (or nothing at all) is left.
   bool onlyBlanksRemain();
 
@@ -50,6 +55,7 @@ class LineSource {
   std::size_t aheadLength_ = 0;
   bool readEnded_ = true;  // the line readLine() gave last had its line end
   bool lineEnded_ = true;
+  std::size_t lastLength_ = 0;  // of the line next() returned last
   bool failed_ = false;
   bool tooLong_ = false;
 };

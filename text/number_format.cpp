@@ -134,11 +134,22 @@ std::string formatG(double value, int width, int decimals) {
   return exponentField(value < 0.0, number, width).value_or(asterisks(width));
 }
 
-void appendShortest(std::string& text, float value, ZeroSign zeroSign) {
-  if (zeroSign == ZeroSign::dropped && value == 0.0f) value = 0.0f;
+namespace {
+
+template <typename Real>
+void appendShortestOf(std::string& text, Real value) {
   std::array<char, 32> buffer;
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
   text.append(buffer.data(), end);
 }
+
+}  // namespace
+
+void appendShortest(std::string& text, float value, ZeroSign zeroSign) {
+  if (zeroSign == ZeroSign::dropped && value == 0.0f) value = 0.0f;
+  appendShortestOf(text, value);
+}
+
+void appendShortest(std::string& text, double value) { appendShortestOf(text, value); }
 
 }  // namespace ondrava::text

@@ -69,5 +69,7 @@ std::string formatG(double value, int width, int decimals);
 // infinities as "nan", "inf" and "-inf". A negative zero is "-0" unless
 // zeroSign drops its sign.
 void appendShortest(std::string& text, float value, ZeroSign zeroSign = ZeroSign::kept);
+// The same for a double-precision value ("28.9841042", "8759.5").
+void appendShortest(std::string& text, double value);
 
 }  // namespace ondrava::text

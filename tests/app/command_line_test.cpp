@@ -29,6 +29,16 @@ TEST(CommandLine, CommandsWithoutStations) {
   EXPECT_EQ(std::get<batch::DataFileCommand>(data).input, "-pairs.txt");
   EXPECT_EQ(std::get<batch::DataFileCommand>(parse({"statistics", "-"})).record, mathematics::Record::singleValue);
   EXPECT_EQ(std::get<InteractiveCommand>(parse({"--journal", "j.txt"})).journal, "j.txt");
+  const auto harmonics = parse({"harmonics", "--csv", "--constituents=Z0,m2,S2", "--residuals", "r.csv", "--", "-t"});
+  ASSERT_TRUE(std::holds_alternative<batch::HarmonicsCommand>(harmonics));
+  const auto& tide = std::get<batch::HarmonicsCommand>(harmonics);
+  EXPECT_EQ(tide.input, "-t");
+  EXPECT_TRUE(tide.csv);
+  EXPECT_EQ(tide.residuals, "r.csv");
+  ASSERT_EQ(tide.constituents.size(), 2u);  // Z0 is always fitted
+  EXPECT_EQ(tide.constituents[0]->name, "M2");
+  EXPECT_EQ(tide.constituents[1]->name, "S2");
+  EXPECT_TRUE(std::get<batch::HarmonicsCommand>(parse({"harmonics", "-"})).constituents.empty());
   EXPECT_EQ(std::get<InteractiveCommand>(parse({"--journal=j.txt"})).journal, "j.txt");
 }
 
@@ -119,6 +129,18 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"statistics"}, "statistics needs a data file"},
       {{"regression", "a", "b"}, "more than one input file ('b')"},
       {{"statistics", "--csv", "a"}, "unknown option '--csv'"},
+      {{"harmonics"}, "harmonics needs a time series file"},
+      {{"harmonics", "a", "b"}, "more than one input file ('b')"},
+      {{"harmonics", "a", "--constituents", "M2,X1"}, "unknown constituent 'X1'"},
+      {{"harmonics", "a", "--constituents=M2,,S2"}, "unknown constituent ''"},
+      {{"harmonics", "a", "--constituents", "m2,M2"}, "M2 is listed twice"},
+      {{"harmonics", "a", "--constituents", "Z0"}, "needs a constituent besides Z0"},
+      {{"harmonics", "a", "--constituents"}, "--constituents takes one list"},
+      {{"harmonics", "a", "--constituents", "M2", "--constituents", "S2"}, "--constituents takes one list"},
+      {{"harmonics", "a", "--residuals"}, "--residuals needs the name of a file"},
+      {{"harmonics", "a", "--residuals", "-"}, "--residuals needs the name of a file"},
+      {{"harmonics", "a", "--csv=1"}, "--csv takes no value"},
+      {{"harmonics", "a", "-o", "b"}, "unknown option '-o'"},
       {{"--journal", "j.txt", "x"}, "--journal takes only its file name"},
       {{"stations"}, "stations needs a mode"},
       {{"stations", "III", "--depths", "a"}, "unknown mode 'III'"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -86,6 +87,48 @@ TEST(DataFile, RefusesMoreThanTheLimitAndStoresNothingBeyondIt) {
     EXPECT_EQ(readDataFile(in, limit.record, columns), limit.status);
     EXPECT_EQ(columns.count(), kMostValues);
     EXPECT_EQ(columns.y.size(), limit.record == Record::pair ? columns.x.size() : 0u);
+  }
+}
+
+TEST(DataFile, ATimeSeriesIsPairsOrHourlyValuesByItsFirstLineOfNumbers) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::optional<int> most;
+    ReadStatus status;
+    bool timesGiven;
+    std::vector<double> hours;
+    std::vector<float> values;
+  };
+  const Case cases[] = {
+      {"values alone, hourly from 0",
+       "\n  \n1.5\n2.5 9\n3.5\n",
+       std::nullopt,
+       ReadStatus::complete,
+       false,
+       {0, 1, 2},
+       {1.5f, 2.5f, 3.5f}},
+      {"pairs, the first line after blank ones",
+       "\n0.5, 1\n1.5\t2 x\n3\n4\n",
+       std::nullopt,
+       ReadStatus::complete,
+       true,
+       {0.5, 1.5, 3},
+       {1, 2, 4}},
+      // Hours far from their origin keep their minutes.
+      {"times beyond single precision", "1000000.25 1\n", std::nullopt, ReadStatus::complete, true, {1000000.25}, {1}},
+      {"nothing but blanks", " \n\n", std::nullopt, ReadStatus::complete, false, {}, {}},
+      {"an unreadable first line", "x 1\n", std::nullopt, ReadStatus::unreadable, true, {}, {}},
+      {"more than the most", "1\n2\n3\n", 2, ReadStatus::tooManyValues, false, {0, 1}, {1, 2}},
+      {"as many as the most", "0 1\n1 2\n", 2, ReadStatus::complete, true, {0, 1}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.text);
+    TimeSeries series;
+    EXPECT_EQ(readTimeSeries(in, c.most, series), c.status) << c.what;
+    EXPECT_EQ(series.timesGiven, c.timesGiven) << c.what;
+    EXPECT_EQ(series.hours, c.hours) << c.what;
+    EXPECT_EQ(series.values, c.values) << c.what;
   }
 }
 

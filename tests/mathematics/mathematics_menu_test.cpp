@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -111,7 +113,10 @@ TEST(MathematicsMenu, TheToolsOnTheirFiles) {
        {"Файл считан: N=    3", "═════", "Линейная регрессия:", "A=     1.00000; Погрешность A=     0.00000",
         "B=     2.00000; Погрешность B=     0.00000", "Коэффициент корреляции= 1.00", "Ошибка коэфф. корреляции = 0.00",
         "Погрешность регрессии=     0.00000", "═════", "Файл обработан."}},
-      {1, "regression.dat", {"", "═════", "Имя входного файла: regression.dat", "═════", "Файл обработан."}},
+      // Three pairs are far too few for a harmonic analysis: no "Файл обработан.".
+      {1,
+       "regression.dat",
+       {"Файл считан: N=    3", "═════", "Мало значений: N=3, нужно не менее 6", "(по два на каждое неизвестное)."}},
       {3,
        "unreadable.dat",
        {"", "═════", "Имя входного файла: unreadable.dat", "═════", "Произошла ошибка при чтении файла."}},
@@ -155,19 +160,54 @@ TEST(MathematicsMenu, MoreValuesThanTheLimitAreRefused) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(MathematicsMenu, HelpOnRegressionAndStatistics) {
-  MathematicsFixture none;
-  none.terminal.pressKeys({kF1, kEnter});  // no help on the harmonic analysis
-  EXPECT_FALSE(none.run());
-  EXPECT_EQ(none.row(23, 2, 79), "Имя входного файла=►");
-
-  for (const int item : {2, 3}) {
+TEST(MathematicsMenu, HelpOnEveryTool) {
+  for (const int item : {1, 2, 3}) {
     MathematicsFixture f;
     for (int i = 1; i < item; ++i) f.terminal.pressKey(kDown);
     f.terminal.pressKey(kF1);
     EXPECT_FALSE(f.run());
-    EXPECT_NE(f.row(4, 15, 70).find(item == 2 ? "═Линейная регрессия═" : "═Статистика═"), std::string::npos);
+    const char* const titles[] = {"═Гармонический анализ═", "═Линейная регрессия═", "═Статистика═"};
+    EXPECT_NE(f.row(4, 15, 70).find(titles[item - 1]), std::string::npos) << item;
   }
+}
+
+TEST(MathematicsMenu, HarmonicAnalysisOfAMonthOfHourlySeaLevel) {
+  const auto folder = std::filesystem::temp_directory_path() / ("ondrava-tide-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    // Metres, M2 and S2 well above a small, even noise, K1 and O1 near it.
+    std::ofstream file(folder / "tide.dat");
+    std::minstd_rand random(27);
+    for (int t = 0; t < 720; ++t) {
+      const double degrees = 3.14159265358979 / 180;
+      const double noise = 0.04 * (static_cast<double>(random()) / std::minstd_rand::max() - 0.5);
+      file << t << ' '
+           << 2.5 + 1.2 * std::cos((28.9841042 * t - 100) * degrees) + 0.4 * std::cos((30.0 * t - 140) * degrees) +
+                  0.003 * std::cos((15.0410686 * t - 20) * degrees) + noise
+           << '\n';
+    }
+  }
+  MathematicsFixture f;
+  const InFolder inTemporary(folder);
+  f.runTool(1, {"tide.dat"});
+  const Rows shown = f.results(18);
+  EXPECT_EQ(shown[0], "Волна  Амплитуда    Погр.  Фаза,°  Погр.");
+  EXPECT_EQ(shown[1], "M2       1.19910   0.00061  100.01   0.03");
+  EXPECT_EQ(shown[3], "S2       0.40000   0.00061  139.92   0.09");
+  EXPECT_EQ(shown[10], "С/Ш < 2: N2 Q1 M4 MS4 MM M1 OO1 MN4 M6 M8");
+  EXPECT_EQ(shown[11], "Z0       2.50088   0.00044");
+  EXPECT_EQ(shown[15], "без узловых поправок и астрономических аргументов");
+  EXPECT_EQ(shown[17], "Файл обработан.");
+  EXPECT_EQ(f.terminal.bells(), 1);
+  // The journal keeps all of it, beyond the height of the window.
+  ASSERT_EQ(f.journal.blocks.size(), 1u);
+  EXPECT_EQ(f.journal.blocks[0].item, "Гармонический анализ");
+  const Rows& kept = f.journal.blocks[0].lines;
+  ASSERT_EQ(kept.size(), 19u);
+  EXPECT_EQ(kept[1], "Файл считан: N=  720");
+  EXPECT_EQ(kept[2], "Гармонический анализ, T=    719.0 ч");
+  EXPECT_EQ(kept[18], "без узловых поправок и астрономических аргументов");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

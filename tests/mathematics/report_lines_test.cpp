@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "text/cp866.hpp"
+#include "tests/mathematics/utf8_lines.hpp"
 
 namespace ondrava::mathematics {
 namespace {
-
-std::vector<std::string> utf8(const std::vector<std::string>& lines) {
-  std::vector<std::string> result;
-  for (const auto& line : lines) result.push_back(text::cp866ToUtf8(line));
-  return result;
-}
 
 TEST(ReportLines, AValueNotDefinedIsAsterisksWithANote) {
   EXPECT_EQ(utf8(statisticsLines(computeStatistics(std::vector<float>{7}))),
