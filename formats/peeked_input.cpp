@@ -4,7 +4,14 @@ namespace ondrava::formats {
 
 PeekedInput::PeekedInput(std::istream& source, std::size_t headSize)
     : head_(headSize, '\0'), replay_(head_, source.rdbuf()), stream_(&replay_) {
-  head_.resize(static_cast<std::size_t>(source.rdbuf()->sgetn(head_.data(), static_cast<std::streamsize>(headSize))));
+  try {
+    head_.resize(static_cast<std::size_t>(source.rdbuf()->sgetn(head_.data(), static_cast<std::streamsize>(headSize))));
+  } catch (const std::ios_base::failure&) {
+    // A file buffer throws where the system refuses the read (standard
+    // input that is a folder): the stream is unreadable from its start.
+    head_.clear();
+    stream_.setstate(std::ios_base::badbit);
+  }
 }
 
 PeekedInput::Replay::int_type PeekedInput::Replay::underflow() {

@@ -58,6 +58,14 @@ expect 2 "Standard output is the input 'v.txt'; it would be destroyed."
 status=0; "$ONDRAVA" regression - <v.txt 1<>v.txt 2>err || status=$?
 expect 2 "Standard output is the file on standard input"
 cmp -s v.txt values.txt || fail "the data file was written over"
+
+# Standard input that is a folder cannot be read: a read failure, not an abort.
+mkdir folder
+for format in layout1 csv argo; do
+  given=--depths; [ "$format" = layout1 ] || given=
+  status=0; "$ONDRAVA" stations I $given --format "$format" - <folder 2>err || status=$?
+  [ "$status" = 1 ] || fail "a folder on standard input ($format): status $status: $(cat err)"
+done
 # Terminals, pipes and /dev/null shared by both streams are no file to destroy.
 "$ONDRAVA" stations I --pressures -q - <st.txt | cmp -s - table.txt || fail "a pipe out"
 "$ONDRAVA" stations I --pressures - </dev/null >/dev/null 2>err || fail "/dev/null both ways: $(cat err)"
