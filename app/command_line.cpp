@@ -169,6 +169,8 @@ struct StationsSaid {
   batch::StationCommand command;
   std::optional<RunMode> mode;
   std::optional<std::string> input, output;
+  std::vector<std::string> moreInputs;  // after the first, each with its table in the folder
+  std::optional<std::string> outputFolder;
   std::optional<DepthOrPressure> given;
   bool layoutChosen = false;
 };
@@ -259,6 +261,12 @@ constexpr StationOption kStationOptions[] = {
        s.output = std::string(*value);
        return std::nullopt;
      }},
+    {"--output-dir", "", true,
+     [](StationsSaid& s, std::string_view, Value value) -> Message {
+       if (!value || value->empty()) return "--output-dir needs a folder";
+       s.outputFolder = std::string(*value);
+       return std::nullopt;
+     }},
     {"--file2", "", true,
      [](StationsSaid& s, std::string_view, Value value) -> Message {
        if (!value || value->empty()) return "--file2 needs a file name";
@@ -335,7 +343,7 @@ Message operand(StationsSaid& said, std::string_view argument) {
   } else if (!said.input) {
     said.input = std::string(argument);
   } else {
-    return "more than one input file ('" + std::string(argument) + "')";
+    said.moreInputs.emplace_back(argument);
   }
   return std::nullopt;
 }
@@ -362,13 +370,22 @@ Message contradiction(const StationsSaid& said) {
   if (!said.given && said.layoutChosen)
     return "say whether the file gives depths or pressures: --depths or --pressures";
   if (!said.input) return "stations needs an input file ('-' for standard input)";
+  if (!said.moreInputs.empty() && !said.outputFolder) {
+    return "more than one input file ('" + said.moreInputs.front() + "'): --output-dir DIR writes a table for each";
+  }
+  if (said.outputFolder && said.output) return "-o and --output-dir: one table, or one in the folder for each input";
+  if (said.outputFolder &&
+      (*said.input == "-" || std::find(said.moreInputs.begin(), said.moreInputs.end(), "-") != said.moreInputs.end())) {
+    return "--output-dir names each table after its input: no '-'";
+  }
   const bool grids = command.layout == StationLayout::pairedGrids;
   if (grids && command.secondFile.empty()) return "layout 3 needs its second file: --file2 FILE";
   if (!grids && !command.secondFile.empty()) return "--file2 belongs to layout 3 only";
-  if (grids && (said.output || command.csv || command.netcdf))
-    return "layout 3 writes grid files in the current directory: no -o or --csv";
+  if (grids && (said.output || said.outputFolder || command.csv || command.netcdf))
+    return "layout 3 writes grid files in the current directory: no -o, --output-dir or --csv";
   if (command.netcdf && command.csv) return "--netcdf and --csv are two forms of the table: choose one";
-  if (command.netcdf && (!said.output || *said.output == "-")) return "--netcdf needs its file: -o FILE";
+  if (command.netcdf && !said.outputFolder && (!said.output || *said.output == "-"))
+    return "--netcdf needs its file: -o FILE";
   if (grids && *said.input == "-") return "layout 3 reads its first file twice: give it by name";
   if (grids && command.scale == stations::TemperatureScale::its90)
     return "layout 3 grids are written as read: no --its90";
@@ -404,6 +421,11 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
   command.depthOrPressure = said.given;
   command.input = *said.input;
   if (said.output) command.output = *said.output;
+  if (said.outputFolder) {
+    batch::StationFilesCommand files{command, {*said.input}, *said.outputFolder};
+    files.inputs.insert(files.inputs.end(), said.moreInputs.begin(), said.moreInputs.end());
+    return files;
+  }
   return command;
 }
 
@@ -521,6 +543,9 @@ std::string usageText() {
   ondrava stations MODE [--depths | --pressures] [OPTIONS] INPUT [-o OUTPUT]
                            process a file of hydrographic stations, an Argo
                            profile file or a CSV cast into a table
+  ondrava stations MODE [OPTIONS] INPUT... --output-dir DIR
+                           each input into DIR/NAME.out (.csv, .nc), then a
+                           summary; the exit status is the worst of them
   ondrava statistics FILE  the statistics of a file of single values
   ondrava regression FILE  the linear regression of a file of pairs x y
                            (FILE - for standard input; the lines of the
@@ -576,6 +601,7 @@ Options of stations:
                            bytes from a pipe or standard input (default 1G;
                            K, M, G are 1024s); a regular file is read whole
   -o, --output FILE        the table (default: standard output)
+  --output-dir DIR         a table per input: DIR/NAME.out (made if missing)
   INPUT                    the station file; - for standard input
   --                       ends the options
 

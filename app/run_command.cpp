@@ -34,6 +34,11 @@ int runCommand(const Command& command) {
     localised.language = languageOfEnvironment();
     return batch::runStationCommand(localised, std::cerr);
   }
+  if (const auto* files = std::get_if<batch::StationFilesCommand>(&command)) {
+    batch::StationFilesCommand localised = *files;
+    localised.each.language = languageOfEnvironment();
+    return batch::runStationFilesCommand(localised, std::cerr);
+  }
   if (const auto* data = std::get_if<batch::DataFileCommand>(&command)) {
     batch::DataFileCommand localised = *data;
     localised.language = languageOfEnvironment();

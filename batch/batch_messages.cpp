@@ -87,6 +87,39 @@ std::string BatchMessages::readFailure(const std::string& input, const stations:
                         "): " + what + ".";
 }
 
+std::string BatchMessages::fileHeading(const std::string& input, const std::string& output) const {
+  return (russian_ ? "Файл " : "File ") + quoted(input) + " -> " + quoted(output);
+}
+
+std::string BatchMessages::fileEnded(const std::string& input, int status) const {
+  static constexpr const char* kEnglish[] = {"processed", "read failure", "usage error", "write failure"};
+  static constexpr const char* kRussian[] = {"обработан", "ошибка чтения", "ошибка в команде", "ошибка записи"};
+  const std::size_t end = status >= 0 && status <= 3 ? static_cast<std::size_t>(status) : 1;
+  return "  " + quoted(input) + ": " + (russian_ ? kRussian[end] : kEnglish[end]) + " (" + std::to_string(status) + ")";
+}
+
+std::string BatchMessages::filesEnded(int files, int failed) const {
+  if (russian_) {
+    return "Файлов: " + std::to_string(files) + ", обработано: " + std::to_string(files - failed) +
+           ", с ошибкой: " + std::to_string(failed) + ".";
+  }
+  return "Files: " + std::to_string(files) + ", processed: " + std::to_string(files - failed) +
+         ", failed: " + std::to_string(failed) + ".";
+}
+
+std::string BatchMessages::sameOutputName(const std::string& output, const std::string& first,
+                                          const std::string& second) const {
+  if (russian_) {
+    return "Файлы " + quoted(first) + " и " + quoted(second) + " дали бы одну таблицу " + quoted(output) + ".";
+  }
+  return "The inputs " + quoted(first) + " and " + quoted(second) + " would both write " + quoted(output) + ".";
+}
+
+std::string BatchMessages::cannotMakeFolder(const std::string& folder, int error) const {
+  return (russian_ ? "Не создаётся папка " : "Cannot make the folder ") + quoted(folder) + ": " + std::strerror(error) +
+         ".";
+}
+
 std::string BatchMessages::writeFailure(const std::string& output, int error) const {
   return (russian_ ? "Ошибка записи " : "Write failure in ") + quoted(output) + ": " + std::strerror(error) + ".";
 }

@@ -42,6 +42,13 @@ class BatchMessages {
   std::string dataUnreadable(const std::string& input, int recordsRead) const;
   std::string tooManyValues(const std::string& input, int limit, bool pairs) const;
   std::string noValues(const std::string& input, bool pairs) const;
+  // Of many files in one run: the line before a file's messages, the
+  // summary's line of each file's end (by its exit status) and its total.
+  std::string fileHeading(const std::string& input, const std::string& output) const;
+  std::string fileEnded(const std::string& input, int status) const;
+  std::string filesEnded(int files, int failed) const;
+  std::string sameOutputName(const std::string& output, const std::string& first, const std::string& second) const;
+  std::string cannotMakeFolder(const std::string& folder, int error) const;
   // Why a time series was not analysed.
   std::string harmonicProblem(const std::string& input, const mathematics::HarmonicAnalysis& analysis) const;
 

@@ -115,6 +115,17 @@ TEST(CommandLine, StationCommands) {
     EXPECT_EQ(stations({"stations", "I", option, "p.nc"}).maxInputSize, bytes) << said;
   }
   EXPECT_EQ(stations({"stations", "I", "p.nc"}).maxInputSize, std::uint64_t{1} << 30);
+  EXPECT_FALSE(stations({"stations", "I", "p.nc"}).threads);  // one per CPU
+  EXPECT_EQ(stations({"stations", "I", "--threads=3", "p.nc"}).threads, 3);
+
+  // Many inputs, each into its table in a folder.
+  const Command many = parse({"stations", "I", "--depths", "--csv", "a.txt", "d/b.txt", "--output-dir", "out"});
+  ASSERT_TRUE(std::holds_alternative<batch::StationFilesCommand>(many));
+  const auto& files = std::get<batch::StationFilesCommand>(many);
+  EXPECT_EQ(files.inputs, (std::vector<std::string>{"a.txt", "d/b.txt"}));
+  EXPECT_EQ(files.outputFolder, "out");
+  EXPECT_TRUE(files.each.csv);
+  EXPECT_EQ(batch::outputInFolder(files, "d/b.txt"), "out/b.txt.csv");
 }
 
 TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
@@ -167,12 +178,19 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"stations", "I", "--depths", "--verbose", "a"}, "unknown option '--verbose'"},
       {{"stations", "I", "--depths", "--layout", "3", "a"}, "layout 3 needs its second file"},
       {{"stations", "I", "--depths", "--file2", "b", "a"}, "--file2 belongs to layout 3 only"},
-      {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "a", "-o", "t"}, "no -o or --csv"},
+      {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "a", "-o", "t"}, "no -o, --output-dir or --csv"},
+      {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "a", "--output-dir", "t"}, "no -o, --output-dir"},
+      {{"stations", "I", "--depths", "a", "b", "-o", "t"}, "more than one input file ('b'): --output-dir DIR"},
+      {{"stations", "I", "--depths", "a", "--output-dir", "d", "-o", "t"}, "-o and --output-dir"},
+      {{"stations", "I", "--depths", "a", "-", "--output-dir", "d"}, "names each table after its input: no '-'"},
+      {{"stations", "I", "--depths", "a", "--output-dir="}, "--output-dir needs a folder"},
+      {{"stations", "I", "--depths", "--threads", "0", "a"}, "--threads takes a whole number from 1 to 1024"},
+      {{"stations", "I", "--depths", "--threads", "two", "a"}, "--threads takes"},
       {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "-"}, "give it by name"},
       {{"stations", "I", "--depths", "--netcdf", "a"}, "--netcdf needs its file: -o FILE"},
       {{"stations", "I", "--depths", "--netcdf", "a", "-o", "-"}, "--netcdf needs its file"},
       {{"stations", "I", "--depths", "--netcdf", "--csv", "a", "-o", "t"}, "choose one"},
-      {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "--netcdf", "a"}, "no -o or --csv"},
+      {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "--netcdf", "a"}, "no -o, --output-dir or --csv"},
       {{"stations", "I", "--format", "netcdf", "a"}, "--format takes argo, csv"},
       {{"stations", "I", "--format", "argo", "--layout", "2", "a"}, "--layout and --format say different things"},
       {{"stations", "I", "--format", "layout1", "a"}, "--depths or --pressures"},
@@ -195,10 +213,10 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = usageText();
   for (const char* option :
-       {"--depths",     "--pressures",   "--layout",     "--file2",         "--csv",     "--quiet",
-        "--lapse-rate", "--sound-speed", "--max-levels", "--output",        "--version", "--self-test",
-        "--journal",    "Exit status",   "--format",     "--raw",           "--columns", "--lat",
-        "--lon",        "--its90",       "--ipts68",     "--max-input-size"}) {
+       {"--depths",         "--pressures",  "--layout",    "--file2",   "--csv",       "--quiet",   "--lapse-rate",
+        "--sound-speed",    "--max-levels", "--output",    "--version", "--self-test", "--journal", "Exit status",
+        "--format",         "--raw",        "--columns",   "--lat",     "--lon",       "--its90",   "--ipts68",
+        "--max-input-size", "--threads",    "--output-dir"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("--max-levels N           refuse a station of more than N levels (default:\n"

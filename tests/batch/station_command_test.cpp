@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch/exit_status.hpp"
+#include "batch/station_files_command.hpp"
 #include "formats/netcdf_library.hpp"
 #include "tests/formats/argo_fixture.hpp"
 #include "tests/stations/station_fixture.hpp"
@@ -735,6 +736,36 @@ TEST_F(StationCommandTest, ThreadsWriteWhatOneThreadWrites) {
       }
     }
   }
+}
+
+// Many inputs in one run: each table as a run of its own writes it, the
+// messages of each after its line, a summary, the worst exit status.
+TEST_F(StationCommandTest, ManyFilesEachIntoItsTable) {
+  const std::string good = write("good.txt", readFile(stationData("free_form.txt")));
+  const std::string bad = write("bad.txt", "7 10.0 20.0 2\n0 10 35\n10 x1 35\n");
+  const std::string folder = path("tables");
+  const std::string other = write("other.txt", "3 45.30 -30.15 2\n0 15 36\n50 14 36.1\n");
+  StationFilesCommand files{tableOf("", ""), {good, bad, other}, folder};
+  EXPECT_EQ(runStationFilesCommand(files, messages), kReadFailure);
+  const std::string said = messages.str();
+  StationCommand alone = tableOf(good, path("alone.txt"));
+  EXPECT_EQ(run(alone), kProcessed);
+  EXPECT_EQ(readFile(folder + "/good.txt.out"), readFile(path("alone.txt")));
+  EXPECT_FALSE(fs::exists(folder + "/bad.txt.out"));  // no station came before its failure
+  EXPECT_TRUE(fs::exists(folder + "/other.txt.out"));
+  EXPECT_NE(said.find("File '" + good + "' -> '" + folder + "/good.txt.out'\nStation 1 processed.\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Read failure in '" + bad + "' at line 3 (station 7)"), std::string::npos) << said;
+  EXPECT_NE(said.find("  '" + good + "': processed (0)\n  '" + bad + "': read failure (1)\n"), std::string::npos)
+      << said;
+  EXPECT_TRUE(said.ends_with("Files: 3, processed: 2, failed: 1.\n")) << said;
+  // Two inputs of one name would write one table: nothing runs.
+  files.inputs = {good, stationData("../stations/free_form.txt"), stationData("free_form.txt")};
+  messages.str("");
+  EXPECT_EQ(runStationFilesCommand(files, messages), kUsageError);
+  EXPECT_NE(messages.str().find("would both write '" + folder + "/free_form.txt.out'"), std::string::npos)
+      << messages.str();
 }
 
 // A file of the paired grids that is one of the grid files the run appends
