@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "formats/station_input.hpp"
+#include "plots/plot_file.hpp"
 #include "seawater/seawater.hpp"
 #include "text/number_parse.hpp"
 
@@ -342,11 +344,28 @@ Message contradiction(const StationsSaid& said) {
   return std::nullopt;
 }
 
-Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
+// Nothing said yet but the settings' defaults.
+StationsSaid nothingSaid(const ui::Settings& defaults) {
   StationsSaid said;
   said.command.layout = stations::stationLayoutNumbered(defaults.stationFormat);
   said.command.lapseRateFormula = seawater::lapseRateFormulaNumbered(defaults.lapseRateFormula);
   said.command.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(defaults.soundSpeedFormula);
+  return said;
+}
+
+// The command of what was said, which contradiction() found consistent.
+batch::StationCommand stationCommandOf(StationsSaid& said) {
+  batch::StationCommand& command = said.command;
+  if (castChoices(command.cast) && !command.format) command.format = formats::InputFormat::csv;
+  command.mode = *said.mode;
+  command.depthOrPressure = said.given;
+  command.input = *said.input;
+  if (said.output) command.output = *said.output;
+  return command;
+}
+
+Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
+  StationsSaid said = nothingSaid(defaults);
   bool optionsEnded = false;
   while (!arguments.done()) {
     const std::string_view argument = arguments.take();
@@ -361,13 +380,123 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
     if (wrong) return error(std::move(*wrong));
   }
   if (Message wrong = contradiction(said)) return error(std::move(*wrong));
-  batch::StationCommand& command = said.command;
-  if (castChoices(command.cast) && !command.format) command.format = formats::InputFormat::csv;
-  command.mode = *said.mode;
-  command.depthOrPressure = said.given;
-  command.input = *said.input;
-  if (said.output) command.output = *said.output;
-  return command;
+  return stationCommandOf(said);
+}
+
+// "3,7-9": station numbers and ranges of them.
+std::optional<plots::StationSelection> stationSelection(std::string_view list) {
+  plots::StationSelection selection;
+  while (!list.empty()) {
+    const std::size_t comma = std::min(list.find(','), list.size());
+    const std::string_view item = list.substr(0, comma);
+    list.remove_prefix(std::min(comma + 1, list.size()));
+    // A dash after the first character: a leading one would be a sign.
+    const std::size_t dash = item.find('-', 1);
+    const auto first = wholeNumber(item.substr(0, dash), 0, std::numeric_limits<int>::max());
+    const auto last =
+        dash == std::string_view::npos ? first : wholeNumber(item.substr(dash + 1), 0, std::numeric_limits<int>::max());
+    if (!first || !last || *last < *first) return std::nullopt;
+    selection.emplace_back(*first, *last);
+  }
+  if (selection.empty()) return std::nullopt;
+  return selection;
+}
+
+constexpr std::array<Choice<plots::Quantity>, 4> kQuantities = {{{"t", plots::Quantity::temperature},
+                                                                 {"s", plots::Quantity::salinity},
+                                                                 {"sigma-theta", plots::Quantity::sigmaTheta},
+                                                                 {"n", plots::Quantity::frequency}}};
+
+std::optional<std::vector<plots::Quantity>> quantityList(std::string_view list) {
+  std::vector<plots::Quantity> quantities;
+  while (!list.empty()) {
+    const std::size_t comma = std::min(list.find(','), list.size());
+    const auto quantity = choose(kQuantities, list.substr(0, comma));
+    list.remove_prefix(std::min(comma + 1, list.size()));
+    if (!quantity) return std::nullopt;
+    quantities.push_back(*quantity);
+  }
+  if (quantities.empty()) return std::nullopt;
+  return quantities;
+}
+
+// The largest side of a plot, pixels or points.
+constexpr int kLargestSide = 10000;
+
+// An option of plot's own; nothing when the name is not one.
+std::optional<Message> plotOption(batch::PlotCommand& plot, std::string_view name, Arguments& arguments) {
+  if (name == "--stations") {
+    const Value value = arguments.value();
+    const auto selection = value ? stationSelection(*value) : std::nullopt;
+    if (!selection) return Message("--stations takes station numbers and ranges of them, such as 3,7-9");
+    plot.selection = *selection;
+  } else if (name == "--title") {
+    const Value value = arguments.value();
+    if (!value) return Message("--title needs its text");
+    plot.title = std::string(*value);
+  } else if (name == "--size") {
+    const Value value = arguments.value();
+    const std::size_t x = value ? value->find('x') : std::string_view::npos;
+    const auto width = x != std::string_view::npos ? wholeNumber(value->substr(0, x), 100, kLargestSide) : std::nullopt;
+    const auto height = width ? wholeNumber(value->substr(x + 1), 100, kLargestSide) : std::nullopt;
+    if (!height) return "--size takes WIDTHxHEIGHT, such as 800x600, each from 100 to " + std::to_string(kLargestSide);
+    plot.size = {*width, *height};
+  } else if (name == "--quantities") {
+    const Value value = arguments.value();
+    const auto quantities = value ? quantityList(*value) : std::nullopt;
+    if (!quantities) return Message("--quantities takes a list of t, s, sigma-theta and n, such as t,s,n");
+    if (plot.kind != batch::PlotKind::profiles) return Message("--quantities belongs to plot profiles");
+    plot.quantities = *quantities;
+  } else {
+    return std::nullopt;
+  }
+  return Message();
+}
+
+// What plot refuses of what the station options said.
+Message plotContradiction(const StationsSaid& said) {
+  if (!said.input) return "plot needs an input file ('-' for standard input)";
+  if (!said.output) return "plot needs its file: -o FILE.png, FILE.svg or FILE.pdf (- for SVG on standard output)";
+  if (!plots::plotFormatOf(*said.output)) return "the plot's format comes from its file name: .png, .svg or .pdf";
+  if (said.command.csv || said.command.netcdf) return "--csv and --netcdf are forms of a table, not of a plot";
+  if (said.command.layout == StationLayout::pairedGrids)
+    return "layout 3 holds standard-level grids, not profiles: plot reads the other layouts and formats";
+  return contradiction(said);
+}
+
+// plot ts|profiles [OPTIONS] INPUT -o FILE.
+Command parsePlot(Arguments& arguments, const ui::Settings& defaults) {
+  batch::PlotCommand plot;
+  const std::string_view kind = arguments.done() ? std::string_view() : arguments.take();
+  if (kind == "ts") {
+    plot.kind = batch::PlotKind::ts;
+  } else if (kind == "profiles") {
+    plot.kind = batch::PlotKind::profiles;
+  } else {
+    return error(kind.empty() ? "plot needs its kind: ts or profiles"
+                              : "unknown plot '" + std::string(kind) + "' (ts or profiles)");
+  }
+  StationsSaid said = nothingSaid(defaults);
+  said.mode = RunMode::tableI;
+  bool optionsEnded = false;
+  while (!arguments.done()) {
+    const std::string_view argument = arguments.take();
+    Message wrong;
+    if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+      if (said.input) return error("more than one input file ('" + std::string(argument) + "')");
+      said.input = std::string(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (std::optional<Message> own = plotOption(plot, arguments.option(argument), arguments)) {
+      wrong = std::move(*own);
+    } else {
+      wrong = option(said, arguments, argument);
+    }
+    if (wrong) return error(std::move(*wrong));
+  }
+  if (Message wrong = plotContradiction(said)) return error(std::move(*wrong));
+  plot.stations = stationCommandOf(said);
+  return plot;
 }
 
 // statistics FILE, regression FILE.
@@ -410,6 +539,10 @@ Command parseCommandLine(std::span<const std::string_view> arguments, const ui::
   if (first == "stations") {
     Arguments rest(arguments.subspan(1));
     return parseStations(rest, defaults);
+  }
+  if (first == "plot") {
+    Arguments rest(arguments.subspan(1));
+    return parsePlot(rest, defaults);
   }
   if (first == "statistics" || first == "regression") return parseDataFile(first, arguments.subspan(1));
   return error("unknown command or option '" + std::string(first) + "'");

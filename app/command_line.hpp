@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "batch/data_file_command.hpp"
+#include "batch/plot_command.hpp"
 #include "batch/station_command.hpp"
 #include "ui/settings.hpp"
 
@@ -23,7 +24,7 @@ struct UsageError {
 };
 
 using Command = std::variant<InteractiveCommand, HelpCommand, VersionCommand, SelfTestCommand, batch::StationCommand,
-                             batch::DataFileCommand, UsageError>;
+                             batch::PlotCommand, batch::DataFileCommand, UsageError>;
 
 // The arguments after the program's name, in the manner of Unix tools:
 // long options with "=" or a separate value, "-o FILE", "-" for standard

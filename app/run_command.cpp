@@ -34,6 +34,11 @@ int runCommand(const Command& command) {
     localised.language = languageOfEnvironment();
     return batch::runStationCommand(localised, std::cerr);
   }
+  if (const auto* plot = std::get_if<batch::PlotCommand>(&command)) {
+    batch::PlotCommand localised = *plot;
+    localised.stations.language = languageOfEnvironment();
+    return batch::runPlotCommand(localised, std::cerr);
+  }
   if (const auto* data = std::get_if<batch::DataFileCommand>(&command)) {
     batch::DataFileCommand localised = *data;
     localised.language = languageOfEnvironment();

@@ -131,4 +131,16 @@ std::string BatchMessages::noValues(const std::string& input, bool pairs) const 
   return quoted(input) + (pairs ? " holds no pairs" : " holds no values") + "; nothing was computed.";
 }
 
+std::string BatchMessages::nothingToPlot(const std::string& input, bool selection) const {
+  if (russian_) {
+    return "В " + quoted(input) +
+           (selection ? " нет выбранных --stations станций с горизонтами" : " нет станций с горизонтами") +
+           "; рисовать нечего.";
+  }
+  return quoted(input) +
+         (selection ? " holds no station with levels among those --stations selects"
+                    : " holds no station with levels") +
+         "; there is nothing to plot.";
+}
+
 }  // namespace ondrava::batch

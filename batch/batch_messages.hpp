@@ -40,6 +40,8 @@ class BatchMessages {
   std::string dataUnreadable(const std::string& input, int recordsRead) const;
   std::string tooManyValues(const std::string& input, int limit, bool pairs) const;
   std::string noValues(const std::string& input, bool pairs) const;
+  // A plot of an input without a station (of those selected) that has levels.
+  std::string nothingToPlot(const std::string& input, bool selection) const;
 
  private:
   bool russian_;

@@ -65,8 +65,9 @@ StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& se
   options.layout = layoutOf(input.format).value_or(stations::StationLayout::freeForm);
   options.depthOrPressure = input.given;
   stations::GridFileAppender grids;
-  const auto processor =
-      stations::makeStationProcessor(setup.mode, options, {setup.lines, &grids, setup.gridInputName});
+  const std::unique_ptr<stations::StationProcessor> processor =
+      setup.processor ? setup.processor(options)
+                      : stations::makeStationProcessor(setup.mode, options, {setup.lines, &grids, setup.gridInputName});
   try {
     outcome.result = stations::runStations(*input.reader, *processor, session, *table, progress);
   } catch (const std::bad_alloc&) {

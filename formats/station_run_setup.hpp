@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ struct StationRunSetup {
   std::optional<int> maxLevels;           // the most levels of a station; none: as many as it has
   stations::TableLines* lines = nullptr;  // null for the paired grids, which write grid files
   std::string gridInputName;              // file II of the paired grids, code page 866
+  // The processor of the run, made with the options the input completes;
+  // empty for the mode's, writing to `lines`.
+  std::function<std::unique_ptr<stations::StationProcessor>(const stations::ProcessingOptions&)> processor;
 };
 
 struct StationRunOutcome {
