@@ -40,13 +40,10 @@ std::string titleOf(const PlotCommand& command) {
 
 }  // namespace
 
-std::optional<int> readPlotStations(const PlotCommand& command, std::ostream& messages,
-                                    std::vector<plots::PlotStation>& stations, stations::TemperatureScale& scale) {
+int readPlotStations(const PlotCommand& command, OpenedStations& opened, std::ostream& messages,
+                     std::vector<plots::PlotStation>& stations) {
   const StationCommand& input = command.stations;
   const BatchMessages say(input.language);
-  OpenedStations opened;
-  if (const std::optional<int> failed = openStations(input, say, messages, opened)) return failed;
-  scale = opened.input.notes.scale;
   formats::StationRunSetup setup;
   setup.options.lapseRateFormula = input.lapseRateFormula;
   setup.options.soundSpeedFormula = input.soundSpeedFormula;
@@ -59,26 +56,32 @@ std::optional<int> readPlotStations(const PlotCommand& command, std::ostream& me
   MessageProgress said(say, messages, input.quiet, nullptr);
   SelectedProgress progress(said, command.selection);
   const formats::StationRunOutcome run = formats::runStationInput(opened.input, setup, levels, session, progress);
-  const int status = runEndStatus(input, say, messages, run.result, session, run.tableLevels, input.output, 0);
-  if (status != kProcessed) return status;
-  return std::nullopt;
+  return runEndStatus(input, say, messages, run.result, session, run.tableLevels, input.output, 0);
 }
 
 int runPlotCommand(const PlotCommand& command, std::ostream& messages) {
   const BatchMessages say(command.stations.language);
+  const std::string& output = command.stations.output;
+  OpenedStations opened;
+  if (const std::optional<int> failed = openStations(command.stations, say, messages, opened)) return *failed;
+  plots::PlotFile file(output);
+  if (file.opened().end == plots::PlotWrite::End::cannotCreate) {
+    messages << say.cannotCreate(output, file.opened().error) << '\n';
+    return kWriteFailure;
+  }
   std::vector<plots::PlotStation> stations;
+  if (const int status = readPlotStations(command, opened, messages, stations); status != kProcessed) return status;
   plots::PlotPage page;
-  if (const std::optional<int> failed = readPlotStations(command, messages, stations, page.scale)) return *failed;
+  page.scale = opened.input.notes.scale;
   if (stations.empty()) {
     messages << say.nothingToPlot(command.stations.input, !command.selection.empty()) << '\n';
     return kReadFailure;
   }
   page.title = titleOf(command);
-  const std::string& output = command.stations.output;
   const plots::PlotFormat format = plots::plotFormatOf(output).value_or(plots::PlotFormat::svg);
   const auto [width, height] =
       command.size.value_or(command.kind == PlotKind::ts ? std::pair{800, 600} : std::pair{1000, 700});
-  const plots::PlotWrite written = plots::writePlotFile(output, format, width, height, [&](plots::Canvas& canvas) {
+  const plots::PlotWrite written = file.write(format, width, height, [&](plots::Canvas& canvas) {
     if (command.kind == PlotKind::ts) {
       plots::drawTsDiagram(canvas, stations, page);
     } else {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/station_command.hpp"
+#include "batch/station_steps.hpp"
 #include "plots/plot_collector.hpp"
 #include "plots/station_plots.hpp"
 
@@ -27,11 +28,11 @@ struct PlotCommand {
                                              plots::Quantity::sigmaTheta, plots::Quantity::frequency};
 };
 
-// The stations of the command's input as tables I and II hold them, with
-// the scale their temperatures are on; the exit status, its message
-// written, when the input cannot be read as the station command would not.
-std::optional<int> readPlotStations(const PlotCommand& command, std::ostream& messages,
-                                    std::vector<plots::PlotStation>& stations, stations::TemperatureScale& scale);
+// The stations of the command's opened input (openStations) as tables I
+// and II hold them; the exit status of the run, with its messages, as the
+// station command would end it.
+int readPlotStations(const PlotCommand& command, OpenedStations& opened, std::ostream& messages,
+                     std::vector<plots::PlotStation>& stations);
 
 // Runs the command, writing its messages to `messages`; returns the exit
 // status: that of the station command for the input, 1 when there is

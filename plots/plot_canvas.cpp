@@ -130,6 +130,8 @@ void Canvas::line(std::span<const float> x, std::span<const float> y, Ink ink, d
   pl_.plwidth(width);
   const auto flush = [&] {
     if (x_.size() >= 2) pl_.plline(static_cast<PLINT>(x_.size()), x_.data(), y_.data());
+    // A value between gaps, or a station of one level, is a dot.
+    if (x_.size() == 1) pl_.plstring(1, x_.data(), y_.data(), "•");
     x_.clear();
     y_.clear();
   };

@@ -50,7 +50,8 @@ class Canvas {
   void edgeText(const char* side, double lines, double along, std::string_view text, double justify = 0.5);
   // A text at a point of the area, along the direction (dx, dy).
   void text(double x, double y, double dx, double dy, double justify, std::string_view text, Ink ink);
-  // A polyline broken where either coordinate is not finite.
+  // A polyline broken where either coordinate is not finite; a point
+  // alone between breaks is a dot.
   void line(std::span<const float> x, std::span<const float> y, Ink ink, double width = 1.0);
   void stationLine(std::span<const float> x, std::span<const float> y, int station) {
     line(x, y, stationInk(station), 1.5);

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <vector>
+#include <utility>
 
 #include "plots/plplot_library.hpp"
 #include "text/output_file.hpp"
@@ -71,46 +71,42 @@ std::optional<PlotFormat> plotFormatOf(std::string_view path) {
   return std::nullopt;
 }
 
-PlotWrite writePlotFile(const std::string& path, PlotFormat format, int width, int height,
-                        const std::function<void(Canvas&)>& draw) {
+PlotFile::PlotFile(std::string path) : path_(std::move(path)) {
+  const bool toStandardOutput = path_ == "-";
+  const std::filesystem::path target(path_);
+  const std::filesystem::path folder =
+      toStandardOutput ? std::filesystem::temp_directory_path()
+                       : (target.has_parent_path() ? target.parent_path() : std::filesystem::path("."));
+  const std::string stem = toStandardOutput ? "ondrava-plot" : target.filename().string();
+  if (const int error = makeTemporary(folder, stem, temporary_)) opened_ = {PlotWrite::End::cannotCreate, error, {}};
+}
+
+PlotFile::~PlotFile() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+PlotWrite PlotFile::write(PlotFormat format, int width, int height, const std::function<void(Canvas&)>& draw) {
+  if (temporary_.empty()) return opened_;
   PlotWrite result;
   const PlplotLibrary* pl = plplotLibrary(result.problem);
   if (pl == nullptr) {
     result.end = PlotWrite::End::noLibrary;
     return result;
   }
-  const bool toStandardOutput = path == "-";
-  const std::filesystem::path target(path);
-  const std::filesystem::path folder =
-      toStandardOutput ? std::filesystem::temp_directory_path()
-                       : (target.has_parent_path() ? target.parent_path() : std::filesystem::path("."));
-  std::string temporary;
-  if (const int error =
-          makeTemporary(folder, toStandardOutput ? "ondrava-plot" : target.filename().string(), temporary)) {
-    return {PlotWrite::End::cannotCreate, error, {}};
-  }
   {
-    Canvas canvas(*pl, format, temporary, width, height);
+    Canvas canvas(*pl, format, temporary_, width, height);
     draw(canvas);
-    canvas.finish();
   }
-  const std::string bytes = contentsOf(temporary);
-  if (!whole(bytes, format)) {
-    ::unlink(temporary.c_str());
-    return {PlotWrite::End::writeFailed, EIO, {}};
-  }
-  if (toStandardOutput) {
-    ::unlink(temporary.c_str());
+  const std::string bytes = contentsOf(temporary_);
+  if (!whole(bytes, format)) return {PlotWrite::End::writeFailed, EIO, {}};
+  if (path_ == "-") {
     text::OutputFile out(STDOUT_FILENO);
     out.write(bytes);
     if (!out.close()) return {PlotWrite::End::writeFailed, out.error(), {}};
     return result;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    return {PlotWrite::End::writeFailed, error, {}};
-  }
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) return {PlotWrite::End::writeFailed, errno, {}};
+  temporary_.clear();
   return result;
 }
 

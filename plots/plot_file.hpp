@@ -20,11 +20,29 @@ struct PlotWrite {
   std::string problem;  // why the library could not be loaded
 };
 
-// Draws a page into the file ("-": standard output) by way of a temporary
-// file beside it, renamed when the library has written it whole, so that
-// no half-written plot is ever left under its name. Width and height in
-// pixels for PNG, points otherwise.
-PlotWrite writePlotFile(const std::string& path, PlotFormat format, int width, int height,
-                        const std::function<void(Canvas&)>& draw);
+// A plot file ("-": standard output) written by way of a temporary file
+// beside it, renamed when the library has written it whole, so that no
+// half-written plot is ever left under its name. The temporary is made
+// at once, so that a folder that cannot take the plot is known before
+// the input is read; leaving the scope without a write removes it.
+class PlotFile {
+ public:
+  explicit PlotFile(std::string path);
+  PlotFile(const PlotFile&) = delete;
+  PlotFile& operator=(const PlotFile&) = delete;
+  ~PlotFile();
+
+  // cannotCreate when the temporary could not be made, else written.
+  const PlotWrite& opened() const { return opened_; }
+
+  // Draws the page and puts the file in place. Width and height in
+  // pixels for PNG, points otherwise.
+  PlotWrite write(PlotFormat format, int width, int height, const std::function<void(Canvas&)>& draw);
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  PlotWrite opened_;
+};
 
 }  // namespace ondrava::plots

@@ -24,6 +24,7 @@ struct PlplotLibrary {
   decltype(&::c_plmtex) plmtex;
   decltype(&::c_plptex) plptex;
   decltype(&::c_plline) plline;
+  decltype(&::c_plstring) plstring;
   decltype(&::c_plcol0) plcol0;
   decltype(&::c_plwidth) plwidth;
   decltype(&::c_plschr) plschr;
