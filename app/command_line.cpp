@@ -383,13 +383,21 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
   return stationCommandOf(said);
 }
 
+// The items of a list separated by commas, empty ones among them ("a,,b", "a,").
+std::vector<std::string_view> listItems(std::string_view list) {
+  std::vector<std::string_view> items;
+  for (std::size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',')) {
+    items.push_back(list.substr(0, comma));
+    list.remove_prefix(comma + 1);
+  }
+  items.push_back(list);
+  return items;
+}
+
 // "3,7-9": station numbers and ranges of them.
 std::optional<plots::StationSelection> stationSelection(std::string_view list) {
   plots::StationSelection selection;
-  while (!list.empty()) {
-    const std::size_t comma = std::min(list.find(','), list.size());
-    const std::string_view item = list.substr(0, comma);
-    list.remove_prefix(std::min(comma + 1, list.size()));
+  for (const std::string_view item : listItems(list)) {
     // A dash after the first character: a leading one would be a sign.
     const std::size_t dash = item.find('-', 1);
     const auto first = wholeNumber(item.substr(0, dash), 0, std::numeric_limits<int>::max());
@@ -398,7 +406,6 @@ std::optional<plots::StationSelection> stationSelection(std::string_view list) {
     if (!first || !last || *last < *first) return std::nullopt;
     selection.emplace_back(*first, *last);
   }
-  if (selection.empty()) return std::nullopt;
   return selection;
 }
 
@@ -409,14 +416,11 @@ constexpr std::array<Choice<plots::Quantity>, 4> kQuantities = {{{"t", plots::Qu
 
 std::optional<std::vector<plots::Quantity>> quantityList(std::string_view list) {
   std::vector<plots::Quantity> quantities;
-  while (!list.empty()) {
-    const std::size_t comma = std::min(list.find(','), list.size());
-    const auto quantity = choose(kQuantities, list.substr(0, comma));
-    list.remove_prefix(std::min(comma + 1, list.size()));
+  for (const std::string_view item : listItems(list)) {
+    const auto quantity = choose(kQuantities, item);
     if (!quantity) return std::nullopt;
     quantities.push_back(*quantity);
   }
-  if (quantities.empty()) return std::nullopt;
   return quantities;
 }
 
@@ -560,6 +564,10 @@ std::string usageText() {
   ondrava stations MODE [--depths | --pressures] [OPTIONS] INPUT [-o OUTPUT]
                            process a file of hydrographic stations, an Argo
                            profile file or a CSV cast into a table
+  ondrava plot ts|profiles [OPTIONS] INPUT -o FILE
+                           a T-S diagram (potential temperature against
+                           salinity over isopycnals) or profiles against
+                           pressure of the stations of any input of stations
   ondrava statistics FILE  the statistics of a file of single values
   ondrava regression FILE  the linear regression of a file of pairs x y
                            (FILE - for standard input; the lines of the
@@ -610,9 +618,20 @@ Options of stations:
   INPUT                    the station file; - for standard input
   --                       ends the options
 
+Options of plot: the input options of stations, and
+  --stations LIST          the stations to draw by number, such as 3,7-9
+  --title TEXT             the title (default: the kind and the input's name)
+  --size WxH               pixels for PNG, points for SVG and PDF (default
+                           800x600 for ts, 1000x700 for profiles)
+  --quantities LIST        profiles: panels of t, s, sigma-theta, n (default
+                           all four: temperature, salinity, sigma-theta from
+                           table I, buoyancy frequency from table II)
+  -o FILE                  the plot, its format by the name: .png, .svg or
+                           .pdf; - for SVG on standard output
+
 Messages go to standard error, in Russian when the locale's language is
-Russian. Exit status: 0 processed, 1 read failure, 2 usage error,
-3 write failure.
+Russian. Exit status: 0 processed, 1 read failure (or nothing to plot),
+2 usage error, 3 write failure.
 )";
 }
 
