@@ -3,21 +3,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <optional>
 
 #include "batch/exit_status.hpp"
 #include "batch/station_steps.hpp"
 #include "formats/netcdf_table.hpp"
-#include "formats/peeked_input.hpp"
 #include "formats/station_run_setup.hpp"
 #include "stations/station_files.hpp"
 #include "stations/station_processors.hpp"
 #include "stations/table_lines.hpp"
-#include "text/locale_encoding.hpp"
-#include "text/same_file.hpp"
 
 namespace ondrava::batch {
 
