@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include "plots/plplot_library.hpp"
 
@@ -31,17 +33,24 @@ constexpr std::array<Rgb, kStationColours> kStations = {{{31, 119, 180},
                                                          {128, 0, 0},
                                                          {0, 100, 0}}};
 
-const char* device(PlotFormat format) {
+// PLplot's device of a format, the driver that has it and its package.
+struct Device {
+  const char* name;
+  const char* driver;
+  const char* package;
+};
+
+Device deviceOf(PlotFormat format) {
   switch (format) {
     case PlotFormat::png:
-      return "pngcairo";
+      return {"pngcairo", "cairo", "plplot-driver-cairo"};
     case PlotFormat::pdf:
-      return "pdfcairo";
+      return {"pdfcairo", "cairo", "plplot-driver-cairo"};
     case PlotFormat::svg:
       break;
   }
   // PLplot's own SVG keeps texts as text, where Cairo's draws glyphs.
-  return "svg";
+  return {"svg", "svg", "libplplot17"};
 }
 
 // The numbers of the axes through the program's formatting, at the
@@ -63,6 +72,19 @@ std::string stationColour(int i) {
   return text;
 }
 
+std::string missingDriver(PlotFormat format) {
+  const Device device = deviceOf(format);
+  const char* folder = std::getenv("PLPLOT_DRV_DIR");
+  const std::string info = std::string(folder != nullptr && *folder != '\0' ? folder : ONDRAVA_PLPLOT_DRIVERS) + "/" +
+                           device.driver + ".driver_info";
+  std::ifstream lines(info);
+  const std::string wanted = std::string(device.name) + ":";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(wanted)) return {};
+  }
+  return std::string("PLplot has no ") + device.name + " driver (" + info + "): install " + device.package;
+}
+
 std::string escaped(std::string_view text) {
   std::string result;
   for (const char c : text) {
@@ -73,7 +95,7 @@ std::string escaped(std::string_view text) {
 }
 
 Canvas::Canvas(const PlplotLibrary& pl, PlotFormat format, const std::string& path, int width, int height) : pl_(pl) {
-  pl_.plsdev(device(format));
+  pl_.plsdev(deviceOf(format).name);
   pl_.plsfnam(path.c_str());
   pl_.plspage(0.0, 0.0, width, height, 0, 0);
   pl_.plscolbg(kInks[0].red, kInks[0].green, kInks[0].blue);

@@ -70,6 +70,11 @@ class Canvas {
   Step labelSteps_[2];
 };
 
+// Why PLplot cannot draw this format: its driver is not installed (PLplot
+// would end the process, or ask on the terminal for another); empty when
+// it can.
+std::string missingDriver(PlotFormat format);
+
 // PLplot takes "#" as its escape: a text's own is doubled.
 std::string escaped(std::string_view text);
 

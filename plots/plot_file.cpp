@@ -89,7 +89,8 @@ PlotWrite PlotFile::write(PlotFormat format, int width, int height, const std::f
   if (temporary_.empty()) return opened_;
   PlotWrite result;
   const PlplotLibrary* pl = plplotLibrary(result.problem);
-  if (pl == nullptr) {
+  if (pl != nullptr) result.problem = missingDriver(format);
+  if (pl == nullptr || !result.problem.empty()) {
     result.end = PlotWrite::End::noLibrary;
     return result;
   }

@@ -17,7 +17,7 @@ struct PlotWrite {
   enum class End { written, noLibrary, cannotCreate, writeFailed };
   End end = End::written;
   int error = 0;        // errno of a file that could not be created or written
-  std::string problem;  // why the library could not be loaded
+  std::string problem;  // why the library or its driver could not be loaded
 };
 
 // A plot file ("-": standard output) written by way of a temporary file

@@ -358,6 +358,14 @@ TEST_F(PlotCommandTest, FailuresAsTheStationCommandHasThem) {
   nowhere.stations.depthOrPressure = DepthOrPressure::depth;
   EXPECT_EQ(run(nowhere), kWriteFailure);
   EXPECT_EQ(messages.str(), "Cannot create '" + path("no/such/folder/ts.png") + "': No such file or directory.\n");
+  // Without its driver PLplot would end the process: the plot is refused first.
+  fs::create_directory(path("no drivers"));
+  ::setenv("PLPLOT_DRV_DIR", path("no drivers").c_str(), 1);
+  EXPECT_EQ(run(onAFolder), kWriteFailure);
+  ::unsetenv("PLPLOT_DRV_DIR");
+  EXPECT_EQ(messages.str(), "PLplot has no pngcairo driver (" + path("no drivers") +
+                                "/cairo.driver_info): install plplot-driver-cairo\n");
+  fs::remove(path("no drivers"));
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder_)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
