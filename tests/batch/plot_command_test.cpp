@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -304,6 +305,46 @@ TEST_F(PlotCommandTest, TsPointsAreTableOneValues) {
   }
   EXPECT_EQ(level, drawn[0].potentialTemperature.size());
   EXPECT_EQ(level, 33u);
+}
+
+// A frequency table II does not compute (water lighter below) is a gap in
+// the profile, where the CSV of table II leaves its field empty.
+TEST_F(PlotCommandTest, NotComputedValuesAreGaps) {
+  const std::string input = write("inversion.txt", "5 60.00 -20.00 4\n0 10 35\n20 12 35\n50 9 35.1\n100 7 35.1\n");
+  StationCommand table;
+  table.input = input;
+  table.output = path("t.csv");
+  table.mode = stations::RunMode::tableII;
+  table.depthOrPressure = DepthOrPressure::depth;
+  table.csv = true;
+  ASSERT_EQ(runStationCommand(table, messages), kProcessed) << messages.str();
+  std::vector<std::string> frequencies;
+  std::istringstream csv(readFile(path("t.csv")));
+  std::string line;
+  std::getline(csv, line);
+  while (std::getline(csv, line)) {
+    std::vector<std::string> fields;
+    for (std::stringstream row(line); std::getline(row, line, ',');) fields.push_back(line);
+    frequencies.push_back(fields.at(12));
+  }
+  ASSERT_EQ(frequencies.size(), 4u);
+  ASSERT_EQ(frequencies[0], "");
+
+  PlotCommand plot = plotOf(input, path("p.svg"), PlotKind::profiles);
+  plot.stations.depthOrPressure = DepthOrPressure::depth;
+  OpenedStations opened;
+  std::vector<plots::PlotStation> drawn;
+  ASSERT_FALSE(openStations(plot.stations, BatchMessages(Language::english), messages, opened));
+  ASSERT_EQ(readPlotStations(plot, opened, messages, drawn), kProcessed) << messages.str();
+  ASSERT_EQ(drawn.size(), 1u);
+  ASSERT_EQ(drawn[0].frequency.size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (frequencies[k].empty()) {
+      EXPECT_TRUE(std::isnan(drawn[0].frequency[k])) << k;
+    } else {
+      EXPECT_EQ(drawn[0].frequency[k], static_cast<float>(*text::parseNumber(frequencies[k]))) << k;
+    }
+  }
 }
 
 // Bad input gets the station command's messages and statuses; nothing to
