@@ -87,6 +87,11 @@ void drawTsDiagram(Canvas& canvas, const std::vector<PlotStation>& stations, con
     include(s, station.salinity);
     include(t, station.potentialTemperature);
   }
+  // A little room, so that no station ends on the frame.
+  for (Range* range : {&s, &t}) {
+    const double room = 0.02 * (range->high - range->low);
+    *range = {range->low - room, range->high + room};
+  }
   const Step sStep = stepFor(s, 4), tStep = stepFor(t, 6);
   s = roundedOut(s, sStep);
   t = roundedOut(t, tStep);
