@@ -5,9 +5,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "formats/station_input.hpp"
+#include "plots/plot_file.hpp"
 #include "seawater/seawater.hpp"
 #include "text/number_parse.hpp"
 
@@ -396,11 +398,28 @@ Message contradiction(const StationsSaid& said) {
   return std::nullopt;
 }
 
-Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
+// Nothing said yet but the settings' defaults.
+StationsSaid nothingSaid(const ui::Settings& defaults) {
   StationsSaid said;
   said.command.layout = stations::stationLayoutNumbered(defaults.stationFormat);
   said.command.lapseRateFormula = seawater::lapseRateFormulaNumbered(defaults.lapseRateFormula);
   said.command.soundSpeedFormula = seawater::soundSpeedFormulaNumbered(defaults.soundSpeedFormula);
+  return said;
+}
+
+// The command of what was said, which contradiction() found consistent.
+batch::StationCommand stationCommandOf(StationsSaid& said) {
+  batch::StationCommand& command = said.command;
+  if (castChoices(command.cast) && !command.format) command.format = formats::InputFormat::csv;
+  command.mode = *said.mode;
+  command.depthOrPressure = said.given;
+  command.input = *said.input;
+  if (said.output) command.output = *said.output;
+  return command;
+}
+
+Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
+  StationsSaid said = nothingSaid(defaults);
   bool optionsEnded = false;
   while (!arguments.done()) {
     const std::string_view argument = arguments.take();
@@ -415,18 +434,134 @@ Command parseStations(Arguments& arguments, const ui::Settings& defaults) {
     if (wrong) return error(std::move(*wrong));
   }
   if (Message wrong = contradiction(said)) return error(std::move(*wrong));
-  batch::StationCommand& command = said.command;
-  if (castChoices(command.cast) && !command.format) command.format = formats::InputFormat::csv;
-  command.mode = *said.mode;
-  command.depthOrPressure = said.given;
-  command.input = *said.input;
-  if (said.output) command.output = *said.output;
+  batch::StationCommand command = stationCommandOf(said);
   if (said.outputFolder) {
     batch::StationFilesCommand files{command, {*said.input}, *said.outputFolder};
     files.inputs.insert(files.inputs.end(), said.moreInputs.begin(), said.moreInputs.end());
     return files;
   }
   return command;
+}
+
+// The items of a list separated by commas, empty ones among them ("a,,b", "a,").
+std::vector<std::string_view> listItems(std::string_view list) {
+  std::vector<std::string_view> items;
+  for (std::size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',')) {
+    items.push_back(list.substr(0, comma));
+    list.remove_prefix(comma + 1);
+  }
+  items.push_back(list);
+  return items;
+}
+
+// "3,7-9": station numbers and ranges of them.
+std::optional<plots::StationSelection> stationSelection(std::string_view list) {
+  plots::StationSelection selection;
+  for (const std::string_view item : listItems(list)) {
+    // A dash after the first character: a leading one would be a sign.
+    const std::size_t dash = item.find('-', 1);
+    const auto first = wholeNumber(item.substr(0, dash), 0, std::numeric_limits<int>::max());
+    const auto last =
+        dash == std::string_view::npos ? first : wholeNumber(item.substr(dash + 1), 0, std::numeric_limits<int>::max());
+    if (!first || !last || *last < *first) return std::nullopt;
+    selection.emplace_back(*first, *last);
+  }
+  return selection;
+}
+
+constexpr std::array<Choice<plots::Quantity>, 4> kQuantities = {{{"t", plots::Quantity::temperature},
+                                                                 {"s", plots::Quantity::salinity},
+                                                                 {"sigma-theta", plots::Quantity::sigmaTheta},
+                                                                 {"n", plots::Quantity::frequency}}};
+
+std::optional<std::vector<plots::Quantity>> quantityList(std::string_view list) {
+  std::vector<plots::Quantity> quantities;
+  for (const std::string_view item : listItems(list)) {
+    const auto quantity = choose(kQuantities, item);
+    if (!quantity) return std::nullopt;
+    quantities.push_back(*quantity);
+  }
+  return quantities;
+}
+
+// The largest side of a plot, pixels or points.
+constexpr int kLargestSide = 10000;
+
+// An option of plot's own; nothing when the name is not one.
+std::optional<Message> plotOption(batch::PlotCommand& plot, std::string_view name, Arguments& arguments) {
+  if (name == "--stations") {
+    const Value value = arguments.value();
+    const auto selection = value ? stationSelection(*value) : std::nullopt;
+    if (!selection) return Message("--stations takes station numbers and ranges of them, such as 3,7-9");
+    plot.selection = *selection;
+  } else if (name == "--title") {
+    const Value value = arguments.value();
+    if (!value) return Message("--title needs its text");
+    plot.title = std::string(*value);
+  } else if (name == "--size") {
+    const Value value = arguments.value();
+    const std::size_t x = value ? value->find('x') : std::string_view::npos;
+    const auto width = x != std::string_view::npos ? wholeNumber(value->substr(0, x), 100, kLargestSide) : std::nullopt;
+    const auto height = width ? wholeNumber(value->substr(x + 1), 100, kLargestSide) : std::nullopt;
+    if (!height) return "--size takes WIDTHxHEIGHT, such as 800x600, each from 100 to " + std::to_string(kLargestSide);
+    plot.size = {*width, *height};
+  } else if (name == "--quantities") {
+    const Value value = arguments.value();
+    const auto quantities = value ? quantityList(*value) : std::nullopt;
+    if (!quantities) return Message("--quantities takes a list of t, s, sigma-theta and n, such as t,s,n");
+    if (plot.kind != batch::PlotKind::profiles) return Message("--quantities belongs to plot profiles");
+    plot.quantities = *quantities;
+  } else {
+    return std::nullopt;
+  }
+  return Message();
+}
+
+// What plot refuses of what the station options said.
+Message plotContradiction(const StationsSaid& said) {
+  if (!said.input) return "plot needs an input file ('-' for standard input)";
+  if (!said.output) return "plot needs its file: -o FILE.png, FILE.svg or FILE.pdf (- for SVG on standard output)";
+  if (!plots::plotFormatOf(*said.output)) return "the plot's format comes from its file name: .png, .svg or .pdf";
+  if (said.command.csv || said.command.netcdf) return "--csv and --netcdf are forms of a table, not of a plot";
+  if (said.outputFolder) return "a plot is one file: -o FILE, not --output-dir";
+  if (said.command.layout == StationLayout::pairedGrids)
+    return "layout 3 holds standard-level grids, not profiles: plot reads the other layouts and formats";
+  return contradiction(said);
+}
+
+// plot ts|profiles [OPTIONS] INPUT -o FILE.
+Command parsePlot(Arguments& arguments, const ui::Settings& defaults) {
+  batch::PlotCommand plot;
+  const std::string_view kind = arguments.done() ? std::string_view() : arguments.take();
+  if (kind == "ts") {
+    plot.kind = batch::PlotKind::ts;
+  } else if (kind == "profiles") {
+    plot.kind = batch::PlotKind::profiles;
+  } else {
+    return error(kind.empty() ? "plot needs its kind: ts or profiles"
+                              : "unknown plot '" + std::string(kind) + "' (ts or profiles)");
+  }
+  StationsSaid said = nothingSaid(defaults);
+  said.mode = RunMode::tableI;
+  bool optionsEnded = false;
+  while (!arguments.done()) {
+    const std::string_view argument = arguments.take();
+    Message wrong;
+    if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+      if (said.input) return error("more than one input file ('" + std::string(argument) + "')");
+      said.input = std::string(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (std::optional<Message> own = plotOption(plot, arguments.option(argument), arguments)) {
+      wrong = std::move(*own);
+    } else {
+      wrong = option(said, arguments, argument);
+    }
+    if (wrong) return error(std::move(*wrong));
+  }
+  if (Message wrong = plotContradiction(said)) return error(std::move(*wrong));
+  plot.stations = stationCommandOf(said);
+  return plot;
 }
 
 // statistics FILE, regression FILE.
@@ -523,6 +658,10 @@ Command parseCommandLine(std::span<const std::string_view> arguments, const ui::
     Arguments rest(arguments.subspan(1));
     return parseStations(rest, defaults);
   }
+  if (first == "plot") {
+    Arguments rest(arguments.subspan(1));
+    return parsePlot(rest, defaults);
+  }
   if (first == "statistics" || first == "regression") return parseDataFile(first, arguments.subspan(1));
   if (first == "harmonics") {
     Arguments rest(arguments.subspan(1));
@@ -546,6 +685,10 @@ std::string usageText() {
   ondrava stations MODE [OPTIONS] INPUT... --output-dir DIR
                            each input into DIR/NAME.out (.csv, .nc), then a
                            summary; the exit status is the worst of them
+  ondrava plot ts|profiles [OPTIONS] INPUT -o FILE
+                           a T-S diagram (potential temperature against
+                           salinity over isopycnals) or profiles against
+                           pressure of the stations of any input of stations
   ondrava statistics FILE  the statistics of a file of single values
   ondrava regression FILE  the linear regression of a file of pairs x y
                            (FILE - for standard input; the lines of the
@@ -619,10 +762,20 @@ Options of harmonics:
                            to the file OUT (CSV)
   Phases are lags in degrees (0-360) behind t = 0 of the file's time axis,
   without nodal corrections or astronomical arguments.
+Options of plot: the input options of stations, and
+  --stations LIST          the stations to draw by number, such as 3,7-9
+  --title TEXT             the title (default: the kind and the input's name)
+  --size WxH               pixels for PNG, points for SVG and PDF (default
+                           800x600 for ts, 1000x700 for profiles)
+  --quantities LIST        profiles: panels of t, s, sigma-theta, n (default
+                           all four: temperature, salinity, sigma-theta from
+                           table I, buoyancy frequency from table II)
+  -o FILE                  the plot, its format by the name: .png, .svg or
+                           .pdf; - for SVG on standard output
 
 Messages go to standard error, in Russian when the locale's language is
-Russian. Exit status: 0 processed, 1 read failure, 2 usage error,
-3 write failure.
+Russian. Exit status: 0 processed, 1 read failure (or nothing to plot),
+2 usage error, 3 write failure.
 )";
 }
 

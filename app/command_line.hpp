@@ -7,6 +7,7 @@
 
 #include "batch/data_file_command.hpp"
 #include "batch/harmonics_command.hpp"
+#include "batch/plot_command.hpp"
 #include "batch/station_command.hpp"
 #include "batch/station_files_command.hpp"
 #include "ui/settings.hpp"
@@ -25,7 +26,8 @@ struct UsageError {
 };
 
 using Command = std::variant<InteractiveCommand, HelpCommand, VersionCommand, SelfTestCommand, batch::StationCommand,
-                             batch::StationFilesCommand, batch::DataFileCommand, batch::HarmonicsCommand, UsageError>;
+                             batch::StationFilesCommand, batch::PlotCommand, batch::DataFileCommand,
+                             batch::HarmonicsCommand, UsageError>;
 
 // The arguments after the program's name, in the manner of Unix tools:
 // long options with "=" or a separate value, "-o FILE", "-" for standard

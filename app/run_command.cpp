@@ -39,6 +39,11 @@ int runCommand(const Command& command) {
     localised.each.language = languageOfEnvironment();
     return batch::runStationFilesCommand(localised, std::cerr);
   }
+  if (const auto* plot = std::get_if<batch::PlotCommand>(&command)) {
+    batch::PlotCommand localised = *plot;
+    localised.stations.language = languageOfEnvironment();
+    return batch::runPlotCommand(localised, std::cerr);
+  }
   if (const auto* data = std::get_if<batch::DataFileCommand>(&command)) {
     batch::DataFileCommand localised = *data;
     localised.language = languageOfEnvironment();

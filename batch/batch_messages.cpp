@@ -212,4 +212,16 @@ std::string BatchMessages::harmonicProblem(const std::string& input,
   return {};
 }
 
+std::string BatchMessages::nothingToPlot(const std::string& input, bool selection) const {
+  if (russian_) {
+    return "В " + quoted(input) +
+           (selection ? " нет выбранных --stations станций с горизонтами" : " нет станций с горизонтами") +
+           "; рисовать нечего.";
+  }
+  return quoted(input) +
+         (selection ? " holds no station with levels among those --stations selects"
+                    : " holds no station with levels") +
+         "; there is nothing to plot.";
+}
+
 }  // namespace ondrava::batch

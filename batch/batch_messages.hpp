@@ -51,6 +51,8 @@ class BatchMessages {
   std::string cannotMakeFolder(const std::string& folder, int error) const;
   // Why a time series was not analysed.
   std::string harmonicProblem(const std::string& input, const mathematics::HarmonicAnalysis& analysis) const;
+  // A plot of an input without a station (of those selected) that has levels.
+  std::string nothingToPlot(const std::string& input, bool selection) const;
 
  private:
   bool russian_;

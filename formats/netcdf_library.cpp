@@ -1,6 +1,6 @@
 #include "formats/netcdf_library.hpp"
 
-#include <dlfcn.h>
+#include "text/shared_library.hpp"
 
 namespace ondrava::formats {
 namespace {
@@ -11,51 +11,27 @@ struct Loaded {
   bool ok = false;
 };
 
-template <typename Function>
-bool bind(void* handle, const char* name, Function& function, std::string& problem) {
-  function = reinterpret_cast<Function>(::dlsym(handle, name));
-  if (function == nullptr) problem = std::string("the netCDF library lacks ") + name;
-  return function != nullptr;
-}
-
 Loaded load() {
   Loaded loaded;
-  // The library of the build (its file name with the major version), found
-  // along the system's library path as a linked one would be.
-  void* handle = ::dlopen(ONDRAVA_NETCDF_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    const char* why = ::dlerror();
-    loaded.problem = std::string("the netCDF library cannot be loaded (") + (why ? why : ONDRAVA_NETCDF_LIBRARY) + ")";
-    return loaded;
-  }
+  text::SharedLibrary library(ONDRAVA_NETCDF_LIBRARY, "the netCDF library");
   NetcdfLibrary& f = loaded.functions;
-  std::string& problem = loaded.problem;
   loaded.ok =
-      bind(handle, "nc_open_mem", f.nc_open_mem, problem) && bind(handle, "nc_close", f.nc_close, problem) &&
-      bind(handle, "nc_strerror", f.nc_strerror, problem) && bind(handle, "nc_inq_dimid", f.nc_inq_dimid, problem) &&
-      bind(handle, "nc_inq_dimlen", f.nc_inq_dimlen, problem) &&
-      bind(handle, "nc_inq_varid", f.nc_inq_varid, problem) &&
-      bind(handle, "nc_inq_varndims", f.nc_inq_varndims, problem) &&
-      bind(handle, "nc_inq_vartype", f.nc_inq_vartype, problem) &&
-      bind(handle, "nc_inq_vardimid", f.nc_inq_vardimid, problem) &&
-      bind(handle, "nc_inq_att", f.nc_inq_att, problem) &&
-      bind(handle, "nc_get_att_float", f.nc_get_att_float, problem) &&
-      bind(handle, "nc_get_att_double", f.nc_get_att_double, problem) &&
-      bind(handle, "nc_get_vara_text", f.nc_get_vara_text, problem) &&
-      bind(handle, "nc_get_vara_float", f.nc_get_vara_float, problem) &&
-      bind(handle, "nc_get_var1_text", f.nc_get_var1_text, problem) &&
-      bind(handle, "nc_get_var1_double", f.nc_get_var1_double, problem) &&
-      bind(handle, "nc_get_att_text", f.nc_get_att_text, problem) &&
-      bind(handle, "nc_inq_attlen", f.nc_inq_attlen, problem) && bind(handle, "nc_create", f.nc_create, problem) &&
-      bind(handle, "nc_def_dim", f.nc_def_dim, problem) && bind(handle, "nc_def_var", f.nc_def_var, problem) &&
-      bind(handle, "nc_put_att_text", f.nc_put_att_text, problem) &&
-      bind(handle, "nc_put_att_float", f.nc_put_att_float, problem) &&
-      bind(handle, "nc_put_att_double", f.nc_put_att_double, problem) &&
-      bind(handle, "nc_enddef", f.nc_enddef, problem) &&
-      bind(handle, "nc_put_var_float", f.nc_put_var_float, problem) &&
-      bind(handle, "nc_put_var_double", f.nc_put_var_double, problem) &&
-      bind(handle, "nc_put_var_int", f.nc_put_var_int, problem) &&
-      bind(handle, "nc_put_var_text", f.nc_put_var_text, problem);
+      library.bind("nc_open_mem", f.nc_open_mem) && library.bind("nc_close", f.nc_close) &&
+      library.bind("nc_strerror", f.nc_strerror) && library.bind("nc_inq_dimid", f.nc_inq_dimid) &&
+      library.bind("nc_inq_dimlen", f.nc_inq_dimlen) && library.bind("nc_inq_varid", f.nc_inq_varid) &&
+      library.bind("nc_inq_varndims", f.nc_inq_varndims) && library.bind("nc_inq_vartype", f.nc_inq_vartype) &&
+      library.bind("nc_inq_vardimid", f.nc_inq_vardimid) && library.bind("nc_inq_att", f.nc_inq_att) &&
+      library.bind("nc_get_att_float", f.nc_get_att_float) && library.bind("nc_get_att_double", f.nc_get_att_double) &&
+      library.bind("nc_get_vara_text", f.nc_get_vara_text) && library.bind("nc_get_vara_float", f.nc_get_vara_float) &&
+      library.bind("nc_get_var1_text", f.nc_get_var1_text) &&
+      library.bind("nc_get_var1_double", f.nc_get_var1_double) && library.bind("nc_get_att_text", f.nc_get_att_text) &&
+      library.bind("nc_inq_attlen", f.nc_inq_attlen) && library.bind("nc_create", f.nc_create) &&
+      library.bind("nc_def_dim", f.nc_def_dim) && library.bind("nc_def_var", f.nc_def_var) &&
+      library.bind("nc_put_att_text", f.nc_put_att_text) && library.bind("nc_put_att_float", f.nc_put_att_float) &&
+      library.bind("nc_put_att_double", f.nc_put_att_double) && library.bind("nc_enddef", f.nc_enddef) &&
+      library.bind("nc_put_var_float", f.nc_put_var_float) && library.bind("nc_put_var_double", f.nc_put_var_double) &&
+      library.bind("nc_put_var_int", f.nc_put_var_int) && library.bind("nc_put_var_text", f.nc_put_var_text);
+  loaded.problem = library.problem();
   return loaded;
 }
 

@@ -84,8 +84,10 @@ StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& se
       } else {
         table = std::make_unique<stations::StationTable>(first, outcome.tableLevels);
       }
-      const auto processor =
-          stations::makeStationProcessor(setup.mode, options, {setup.lines, &grids, setup.gridInputName});
+      const std::unique_ptr<stations::StationProcessor> processor =
+          setup.processor
+              ? setup.processor(options)
+              : stations::makeStationProcessor(setup.mode, options, {setup.lines, &grids, setup.gridInputName});
       outcome.result = stations::runStations(*input.reader, *processor, session, *table, progress);
     }
   } catch (const std::bad_alloc&) {

@@ -44,6 +44,9 @@ struct StationRunSetup {
   int threads = 1;
   std::function<std::unique_ptr<stations::TableLines>(stations::LineOutput& buffer)> linesOver;
   stations::LineOutput* output = nullptr;
+  // The processor of the run, made with the options the input completes;
+  // empty for the mode's, writing to `lines`.
+  std::function<std::unique_ptr<stations::StationProcessor>(const stations::ProcessingOptions&)> processor;
 };
 
 struct StationRunOutcome {

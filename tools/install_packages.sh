@@ -8,8 +8,8 @@
 set -euo pipefail
 
 # The run preset builds the program alone; the tests and benchmarks want the rest.
-build=(g++ make cmake ninja-build pkg-config libncurses-dev libnetcdf-dev libzip-dev)
-testing=(libgtest-dev libgmock-dev libbenchmark-dev netcdf-bin tmux locales clang-format clang clang-tidy libclang-rt-14-dev python3-distributed)
+build=(g++ make cmake ninja-build pkg-config libncurses-dev libnetcdf-dev libzip-dev libplplot-dev plplot-driver-cairo)
+testing=(zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev netcdf-bin tmux locales clang-format clang clang-tidy libclang-rt-14-dev python3-distributed)
 
 list=false
 if [ "${1:-}" = --list ]; then

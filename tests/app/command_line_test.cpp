@@ -201,6 +201,23 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"stations", "I", "--depths", "--layout", "2", "--missing", "-999", "a"}, "belong to CSV casts"},
       {{"stations", "I", "--missing", "", "a"}, "--missing needs the text of a missing value"},
       {{"stations", "I", "--depths", "--layout", "3", "--file2", "b", "--its90", "a"}, "no --its90"},
+      {{"plot"}, "plot needs its kind: ts or profiles"},
+      {{"plot", "map", "a"}, "unknown plot 'map'"},
+      {{"plot", "ts", "-o", "t.png"}, "plot needs an input file"},
+      {{"plot", "ts", "a.nc"}, "plot needs its file: -o FILE.png"},
+      {{"plot", "ts", "a.nc", "-o", "t.gif"}, "format comes from its file name"},
+      {{"plot", "ts", "a.nc", "b.nc", "-o", "t.png"}, "more than one input file ('b.nc')"},
+      {{"plot", "ts", "--layout", "1", "a.txt", "-o", "t.png"}, "--depths or --pressures"},
+      {{"plot", "ts", "--csv", "a.nc", "-o", "t.png"}, "not of a plot"},
+      {{"plot", "ts", "--depths", "--layout", "3", "--file2", "b", "a", "-o", "t.png"}, "layout 3 holds"},
+      {{"plot", "ts", "--stations", "7-3", "a.nc", "-o", "t.png"}, "--stations takes"},
+      {{"plot", "ts", "--stations", "3,", "a.nc", "-o", "t.png"}, "--stations takes"},
+      {{"plot", "ts", "--stations", "x", "a.nc", "-o", "t.png"}, "--stations takes"},
+      {{"plot", "ts", "--size", "800", "a.nc", "-o", "t.png"}, "--size takes"},
+      {{"plot", "ts", "--size", "800x20000", "a.nc", "-o", "t.png"}, "--size takes"},
+      {{"plot", "ts", "--quantities", "t", "a.nc", "-o", "t.png"}, "--quantities belongs to plot profiles"},
+      {{"plot", "profiles", "--quantities", "t,rho", "a.nc", "-o", "t.png"}, "--quantities takes"},
+      {{"plot", "ts", "--title", "a.nc"}, "plot needs an input file"},
   };
   for (const Case& c : cases) {
     const Command command = parse(c.arguments);
@@ -210,13 +227,35 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
   }
 }
 
+TEST(CommandLine, PlotCommands) {
+  const Command ts = parse(
+      {"plot", "ts", "--depths", "--stations", "3,7-9", "--title=Cast 7", "--size", "640x480", "a.txt", "-o", "t.svg"});
+  ASSERT_TRUE(std::holds_alternative<batch::PlotCommand>(ts));
+  const batch::PlotCommand& plot = std::get<batch::PlotCommand>(ts);
+  EXPECT_EQ(plot.kind, batch::PlotKind::ts);
+  EXPECT_EQ(plot.selection, (plots::StationSelection{{3, 3}, {7, 9}}));
+  EXPECT_EQ(plot.title, "Cast 7");
+  EXPECT_EQ(plot.size, (std::pair{640, 480}));
+  EXPECT_EQ(plot.stations.input, "a.txt");
+  EXPECT_EQ(plot.stations.output, "t.svg");
+  EXPECT_EQ(plot.stations.depthOrPressure, DepthOrPressure::depth);
+
+  const Command profiles = parse({"plot", "profiles", "--quantities", "n,sigma-theta", "-", "-o", "-"});
+  ASSERT_TRUE(std::holds_alternative<batch::PlotCommand>(profiles));
+  const batch::PlotCommand& panels = std::get<batch::PlotCommand>(profiles);
+  EXPECT_EQ(panels.quantities, (std::vector{plots::Quantity::frequency, plots::Quantity::sigmaTheta}));
+  EXPECT_EQ(panels.stations.input, "-");
+  EXPECT_FALSE(panels.size);
+}
+
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string help = usageText();
-  for (const char* option :
-       {"--depths",         "--pressures",  "--layout",    "--file2",   "--csv",       "--quiet",   "--lapse-rate",
-        "--sound-speed",    "--max-levels", "--output",    "--version", "--self-test", "--journal", "Exit status",
-        "--format",         "--raw",        "--columns",   "--lat",     "--lon",       "--its90",   "--ipts68",
-        "--max-input-size", "--threads",    "--output-dir"}) {
+  for (const char* option : {"--depths",   "--pressures",      "--layout",      "--file2",      "--csv",
+                             "--quiet",    "--lapse-rate",     "--sound-speed", "--max-levels", "--output",
+                             "--version",  "--self-test",      "--journal",     "Exit status",  "--format",
+                             "--raw",      "--columns",        "--lat",         "--lon",        "--its90",
+                             "--ipts68",   "--max-input-size", "--threads",     "--output-dir", "plot ts|profiles",
+                             "--stations", "--title",          "--size",        "--quantities"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("--max-levels N           refuse a station of more than N levels (default:\n"
