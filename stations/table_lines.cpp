@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "text/number_format.hpp"
+#include "text/number_parse.hpp"
 
 namespace ondrava::stations {
 namespace {
@@ -130,7 +131,12 @@ bool CsvLines::level(std::span<const double> levelValues) {
 }
 
 float decimalPosition(float degreesMinutes) {
-  return static_cast<float>(std::round(decimalDegrees(degreesMinutes) * 1e5) / 1e5);
+  // The minutes as they were written (75.3 is 75°30'), not as the float
+  // holds them (75.3000031), whose error would show in the fifth decimal.
+  std::string written;
+  text::appendShortest(written, degreesMinutes);
+  const double asWritten = text::parseNumber(written).value_or(degreesMinutes);
+  return static_cast<float>(std::round(decimalDegrees(asWritten) * 1e5) / 1e5);
 }
 
 std::span<const double> onInputScale(std::span<const double> values, std::span<const TableColumn> columns,

@@ -187,9 +187,9 @@ struct StationLineFit {
 };
 StationLineFit stationLineFit(const TableShape& shape, const StationHeader& header);
 
-// A position in decimal degrees to 1e-5 degree (about a metre): a float of
-// degrees.minutes holds no more, and 60.25 read in must not come back as
-// 60.250004.
+// A position in decimal degrees to 1e-5 degree (about a metre) from the
+// degrees.minutes written as the float's shortest digits: 60.25 read in
+// must not come back as 60.250004, nor 75.30 as 75.50001.
 float decimalPosition(float degreesMinutes);
 
 // The level's values with its computed temperatures back on the input's

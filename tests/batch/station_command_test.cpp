@@ -303,7 +303,8 @@ TEST_F(StationCommandTest, CsvPositionsAsRead) {
   StationCommand command = tableOf(write("cast.csv",
                                          "Station,Latitude,Longitude,PRES,TEMP,PSAL\n"
                                          "7,60.25,-5.5,2,10.5,35.1\n"
-                                         "8,45.4512,-30.1234,2,10.5,35.1\n"),
+                                         "8,45.4512,-30.1234,2,10.5,35.1\n"
+                                         "9,75.5,-175.25,2,10.5,35.1\n"),
                                    path("t.csv"));
   command.depthOrPressure = stations::DepthOrPressure::pressure;
   command.csv = true;
@@ -311,6 +312,12 @@ TEST_F(StationCommandTest, CsvPositionsAsRead) {
   const std::string csv = readFile(path("t.csv"));
   EXPECT_NE(csv.find("\n7,60.25,-5.5,2,"), std::string::npos) << csv;
   EXPECT_NE(csv.find("\n8,45.4512,-30.1234,2,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n9,75.5,-175.25,2,"), std::string::npos) << csv;  // once 75.50001, -175.24998
+  // Degrees.minutes of a station file to the decimal degrees they are.
+  StationCommand minutes = tableOf(write("dm.txt", "1 75.30 -175.15 1\n0 10 35\n"), path("dm.csv"));
+  minutes.csv = true;
+  ASSERT_EQ(run(minutes), kProcessed) << messages.str();
+  EXPECT_NE(readFile(path("dm.csv")).find("\n1,75.5,-175.25,0,"), std::string::npos) << readFile(path("dm.csv"));
 }
 
 // Argo files and casts are recognised without --format and without
