@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs `ondrava stations` over every file of a directory on a Dask cluster.
 
-    archive_on_dask.py [--scheduler ADDRESS | --workers N] [--ondrava PROGRAM]
+    archive_on_dask.py [--scheduler ADDRESS [--tls-ca-file FILE --tls-cert FILE
+                       [--tls-key FILE]] | --workers N] [--ondrava PROGRAM]
                        --mode I|II|convection [--depths|--pressures] [--csv]
                        [other options of ondrava stations] INPUT_DIR OUTPUT_DIR
 
@@ -9,7 +10,10 @@ One task per file of INPUT_DIR (hidden files and subdirectories are left
 out) runs `ondrava stations MODE ... -o OUTPUT_DIR/FILE.out -- FILE` (.csv
 with --csv) as a subprocess; a zip of exchange CTD files is one file, a
 station per cast. Without --scheduler a local cluster of N workers
-(default: one per CPU) listens on the loopback address only. A file whose
+(default: one per CPU) listens on the loopback address only and takes only
+this run's client, which holds the TLS certificate made for the run; a
+remote scheduler started with TLS takes the certificate files of the --tls
+options. A file whose
 output is there and not older than the file itself is skipped, so a rerun
 after a failure does only what is left; an output is written under a
 temporary name and renamed when ondrava succeeded, so a cut-off run leaves
@@ -20,12 +24,14 @@ path on every node, and ondrava must be installed on each.
 
 Prints a summary: files processed, up to date and failed, stations and
 levels written, the time, and each failed file with its exit status and
-messages. Exit status: 0 when every file was processed or up to date, 1 when
+last messages (or the worker that died running it, the partial table
+removed). Exit status: 0 when every file was processed or up to date, 1 when
 any file failed, 2 for a usage error (options that ondrava refuses are found
 on the smallest file before any task starts).
 """
 
 import argparse
+import collections
 import contextlib
 import importlib.util
 import itertools
@@ -34,13 +40,15 @@ import operator
 import os
 import re
 import shutil
+import ssl
 import subprocess
 import sys
 import time
 import uuid
 
 USAGE = (
-    "%(prog)s [--scheduler ADDRESS | --workers N] [--ondrava PROGRAM] --mode I|II|convection "
+    "%(prog)s [--scheduler ADDRESS [--tls-ca-file FILE --tls-cert FILE [--tls-key FILE]] | --workers N] "
+    "[--ondrava PROGRAM] --mode I|II|convection "
     "[--depths|--pressures] [--csv] [options of ondrava stations] INPUT_DIR OUTPUT_DIR"
 )
 
@@ -50,7 +58,7 @@ TASKS_AHEAD_PER_THREAD = 4
 
 
 # The script's options that take a value.
-VALUE_OPTIONS = ("--scheduler", "--workers", "--ondrava", "--mode")
+VALUE_OPTIONS = ("--scheduler", "--tls-ca-file", "--tls-cert", "--tls-key", "--workers", "--ondrava", "--mode")
 
 
 def argument_parser():
@@ -63,8 +71,12 @@ def argument_parser():
         "as they are; INPUT_DIR and OUTPUT_DIR come last.",
     )
     where = parser.add_mutually_exclusive_group()
-    where.add_argument("--scheduler", metavar="ADDRESS", help="a running Dask scheduler, e.g. tcp://host:8786")
+    where.add_argument("--scheduler", metavar="ADDRESS", help="a running Dask scheduler, e.g. tls://host:8786")
     where.add_argument("--workers", type=int, metavar="N", help="workers of a local cluster (default: one per CPU)")
+    tls = parser.add_argument_group("a scheduler started with TLS (dask scheduler --tls-ca-file ...)")
+    tls.add_argument("--tls-ca-file", metavar="FILE", help="the certificate of the cluster's authority")
+    tls.add_argument("--tls-cert", metavar="FILE", help="this client's certificate")
+    tls.add_argument("--tls-key", metavar="FILE", help="its private key (when not in the --tls-cert file)")
     parser.add_argument("--ondrava", metavar="PROGRAM", help="the ondrava program (default: ondrava on PATH)")
     parser.add_argument("--mode", required=True, choices=("I", "II", "convection"))
     given = parser.add_mutually_exclusive_group()
@@ -97,6 +109,7 @@ def parse_arguments(argv):
             parser.error("the script names the outputs and inputs itself: no %s" % option)
     if arguments.workers is not None and arguments.workers < 1:
         parser.error("--workers takes a whole number from 1")
+    check_tls_options(parser, arguments)
     arguments.input_dir, arguments.output_dir = (os.path.abspath(name) for name in directories)
     if not os.path.isdir(arguments.input_dir):
         parser.error("no directory %s" % arguments.input_dir)
@@ -112,6 +125,35 @@ def parse_arguments(argv):
     return arguments
 
 
+def check_tls_options(parser, arguments):
+    """The --tls options name readable files and go with a tls:// scheduler;
+    a scheduler address without a scheme gets tls:// with them."""
+    given = [name for name in ("tls_ca_file", "tls_cert", "tls_key") if getattr(arguments, name)]
+    if not given:
+        return
+    if arguments.scheduler is None:
+        parser.error("the --tls options are for --scheduler: the local cluster makes its own certificate")
+    if not (arguments.tls_ca_file and arguments.tls_cert):
+        parser.error("a TLS scheduler needs both --tls-ca-file and --tls-cert")
+    for name in given:
+        path = getattr(arguments, name)
+        if not os.access(path, os.R_OK) or not os.path.isfile(path):
+            parser.error("--%s: cannot read the file %s" % (name.replace("_", "-"), path))
+    # Found here rather than as an SSL error of the first connection.
+    try:
+        ssl.create_default_context(cafile=arguments.tls_ca_file)
+    except ssl.SSLError as error:
+        parser.error("--tls-ca-file: %s holds no certificate (%s)" % (arguments.tls_ca_file, error))
+    try:
+        ssl.create_default_context().load_cert_chain(arguments.tls_cert, arguments.tls_key)
+    except ssl.SSLError as error:
+        parser.error("--tls-cert, --tls-key: not a certificate and its private key (%s)" % error)
+    if "://" not in arguments.scheduler:
+        arguments.scheduler = "tls://" + arguments.scheduler
+    elif not arguments.scheduler.startswith("tls://"):
+        parser.error("with the --tls options the scheduler address begins with tls://")
+
+
 # What ondrava says of every station and at the end of a good file, in
 # English or Russian: left out of a file's messages.
 PROGRESS = re.compile(r"^(Station \d+ processed\.|Станция \d+ обработана\.)$")
@@ -119,57 +161,98 @@ FILE_END = re.compile(
     r"^(?:File processed: (\d+) stations?, (\d+) levels?\.|Файл обработан, станций: (\d+), горизонтов: (\d+)\.)$"
 )
 
-# Messages kept of one file: the last ones, which hold the failure.
+# Messages kept of one file: the last ones, which hold the failure, each cut
+# to a bounded length, so that a task's memory does not grow with its file.
 KEPT_MESSAGES = 5
+MESSAGE_BYTES = 500
 
 
-def process_file(ondrava, command, source, target):
+def partial_name(target, run):
+    """The temporary name of a table beside its final one: the run's id and
+    one of its own, so that an attempt retried after a lost worker writes
+    its own file."""
+    directory, name = os.path.split(target)
+    return os.path.join(directory, ".%s.%s.%s.part" % (name, run, uuid.uuid4().hex))
+
+
+def remove_partials(directory, run, table=None):
+    """Removes this run's partial tables of one table name (all without one),
+    left where a worker died before it could."""
+    pattern = re.compile(r"\.(%s)\.%s\.[0-9a-f]{32}\.part" % (re.escape(table) if table else ".+", run))
+    with os.scandir(directory) as entries:
+        for entry in entries:
+            if pattern.fullmatch(entry.name):
+                with contextlib.suppress(FileNotFoundError):
+                    os.remove(entry.path)
+
+
+def read_messages(stream, result):
+    """Reads ondrava's messages as they come into the result: the stations and
+    levels of its closing line, and the last other messages with their count."""
+    kept, count = collections.deque(maxlen=KEPT_MESSAGES), 0
+    for line in iter(lambda: stream.readline(MESSAGE_BYTES), b""):
+        # Past MESSAGE_BYTES the rest of the line is read and dropped.
+        cut = len(line) == MESSAGE_BYTES and not line.endswith(b"\n")
+        rest = line
+        while cut and rest and not rest.endswith(b"\n"):
+            rest = stream.readline(MESSAGE_BYTES)
+        text = line.decode("utf-8", "replace").rstrip("\n") + (" [...]" if cut else "")
+        end = FILE_END.match(text)
+        if end:
+            result["stations"], result["levels"] = (int(n) for n in end.groups() if n is not None)
+        elif text.strip() and not PROGRESS.match(text):
+            kept.append(text)
+            count += 1
+    result["messages"] = list(kept)
+    result["more_messages"] = count - len(kept)
+
+
+def file_result(source, reason, messages=()):
+    """A file's result as it stands without ondrava's exit status."""
+    result = {"file": os.path.basename(source), "status": None, "reason": reason, "messages": list(messages)}
+    result.update(more_messages=0, stations=0, levels=0)
+    return result
+
+
+def run_stations(ondrava, arguments, result):
+    """Runs `ondrava stations` with the arguments, its messages read into the
+    result as they come; returns its exit status."""
+    with subprocess.Popen(
+        [ondrava, "stations"] + arguments,
+        stdin=subprocess.DEVNULL,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE,
+    ) as run:
+        read_messages(run.stderr, result)
+    return run.returncode
+
+
+def process_file(ondrava, command, source, target, run):
     """Runs ondrava on one file into a temporary name beside the target, renamed
     when it succeeded. Returns the file's name, exit status (None when it could
-    not run), stations and levels written, and its messages other than the
-    progress of its stations: the last few, and how many there were."""
-    directory, name = os.path.split(target)
-    partial = os.path.join(directory, ".%s.%s.part" % (name, uuid.uuid4().hex))
-    result = {"file": os.path.basename(source), "status": None, "messages": [], "stations": 0, "levels": 0}
+    not run, with the reason), stations and levels written, and its messages
+    other than the progress of its stations: the last few, and how many more
+    there were."""
+    partial = partial_name(target, run)
+    result = file_result(source, "not run")
     try:
-        run = subprocess.run(
-            [ondrava, "stations"] + command + ["-o", partial, "--", source],
-            stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.PIPE,
-        )
-        result["status"] = run.returncode
-        messages = run.stderr.decode("utf-8", "replace").splitlines()
-        result["messages"] = []
-        for line in messages:
-            end = FILE_END.match(line)
-            if end:
-                counts = [int(n) for n in end.groups() if n is not None]
-                result["stations"], result["levels"] = counts
-            elif line.strip() and not PROGRESS.match(line):
-                result["messages"].append(line)
-        if run.returncode == 0:
+        result["status"] = run_stations(ondrava, command + ["-o", partial, "--", source], result)
+        if result["status"] == 0:
             os.replace(partial, target)
     except OSError as error:
         result["messages"] = ["cannot run %s: %s" % (ondrava, error)]
     finally:
         if os.path.exists(partial):
             os.remove(partial)
-    result["more_messages"] = max(len(result["messages"]) - KEPT_MESSAGES, 0)
-    result["messages"] = result["messages"][-KEPT_MESSAGES:]
     return result
 
 
 def options_refused(ondrava, command, probe):
     """ondrava's messages when it refuses the options (exit status 2), found on
     one file here rather than once per file on the cluster."""
-    run = subprocess.run(
-        [ondrava, "stations"] + command + ["-o", os.devnull, "--", probe],
-        stdin=subprocess.DEVNULL,
-        stdout=subprocess.DEVNULL,
-        stderr=subprocess.PIPE,
-    )
-    return run.stderr.decode("utf-8", "replace") if run.returncode == 2 else ""
+    result = file_result(probe, "not run")
+    status = run_stations(ondrava, command + ["-o", os.devnull, "--", probe], result)
+    return "".join(line + "\n" for line in result["messages"]) if status == 2 else ""
 
 
 def work_list(arguments):
@@ -200,6 +283,7 @@ class Summary:
         self.up_to_date = up_to_date
         self.failures = []
         self.notes = []  # processed files with messages, such as stations left out
+        self.not_run, self.stopped_by = 0, None  # files left when the cluster failed, and why
 
     def add(self, result):
         if result["status"] != 0:
@@ -216,17 +300,21 @@ class Summary:
         more = ["(%d messages before these)" % result["more_messages"]] if result["more_messages"] else []
         return "  %s: %s%s" % (result["file"], what, "".join("\n    " + line for line in more + result["messages"]))
 
+    def stop(self, left, error):
+        self.not_run, self.stopped_by = left, error_text(error)
+
     @staticmethod
     def failure(result):
         if result["status"] is None:
-            return "not run"
+            return result["reason"]
         if result["status"] < 0:
             return "killed by signal %d" % -result["status"]
         return "exit status %d" % result["status"]
 
     def text(self, seconds):
         lines = [
-            "Files: %d processed, %d up to date, %d failed." % (self.processed, self.up_to_date, len(self.failures)),
+            "Files: %d processed, %d up to date, %d failed."
+            % (self.processed, self.up_to_date, len(self.failures) + self.not_run),
             "Stations: %d. Levels: %d." % (self.stations, self.levels),
         ]
         if self.processed and seconds > 0:
@@ -238,21 +326,49 @@ class Summary:
         if self.notes:
             lines.append("Processed, with messages:")
             lines += [self.file_text(result, "exit status 0") for result in sorted(self.notes, key=by_name)]
-        if self.failures:
+        if self.failures or self.not_run:
             lines.append("Failed:")
             lines += [self.file_text(result, self.failure(result)) for result in sorted(self.failures, key=by_name)]
+        if self.not_run:
+            lines.append("  %d files not run: the cluster stopped or could not be reached" % self.not_run)
+            lines.append("    " + self.stopped_by)
         return "\n".join(lines)
 
 
-def run_tasks(client, ondrava, arguments, work, summary):
+def error_text(error):
+    """An error in one line of bounded length, its kind first."""
+    from distributed.scheduler import KilledWorker
+
+    if isinstance(error, KilledWorker):
+        text = "the workers that ran it died (a memory limit reached, or killed); the last: %s" % (
+            error.last_worker.address
+        )
+    else:
+        text = (str(error).splitlines() or [""])[0]
+    return ("%s: %s" % (type(error).__name__, text))[:MESSAGE_BYTES]
+
+
+def task_failed(source, error):
+    """The result of a file whose task ended in an error instead of ondrava's
+    exit status: its worker died (or lost its connection), or the task failed."""
+    from distributed.comm import CommClosedError
+    from distributed.scheduler import KilledWorker
+
+    reason = "worker lost" if isinstance(error, (KilledWorker, CommClosedError)) else "task failed"
+    return file_result(source, reason, [error_text(error)])
+
+
+def run_tasks(client, ondrava, arguments, work, run, summary):
     """One task per file, a few per worker thread ahead of the workers; the
     count of threads is asked again now and then, as workers come and go.
     Tasks go out and results come back in batches, which spares a round trip
-    to the scheduler per file."""
+    to the scheduler per file. A task that ends in an error fails its file
+    alone, its partial tables removed here."""
     from distributed import as_completed
 
     pending = iter(work)
-    running = as_completed(with_results=True)
+    running = as_completed(with_results=True, raise_errors=False)
+    in_flight = {}  # (source, target) of each task's key
     threads, asked = 1, float("-inf")
 
     def top_up():
@@ -263,26 +379,74 @@ def run_tasks(client, ondrava, arguments, work, summary):
         if batch:
             sources, targets = zip(*batch)
             count = len(batch)
-            running.update(
-                client.map(
-                    process_file,
-                    [ondrava] * count,
-                    [arguments.command] * count,
-                    sources,
-                    targets,
-                    pure=False,
-                )
+            futures = client.map(
+                process_file,
+                [ondrava] * count,
+                [arguments.command] * count,
+                sources,
+                targets,
+                [run] * count,
+                pure=False,
             )
+            in_flight.update((future.key, files) for future, files in zip(futures, batch))
+            running.update(futures)
 
     top_up()
     for batch in running.batches():
-        for _, result in batch:
+        for future, result in batch:
+            source, target = in_flight.pop(future.key)
+            if future.status != "finished":
+                # An error comes as (type, error, traceback), a cancelled task as the error.
+                error = result[1] if future.status == "error" else result
+                remove_partials(os.path.dirname(target), run, os.path.basename(target))
+                result = task_failed(source, error)
             summary.add(result)
         top_up()
 
 
+def local_cluster(workers):
+    """A cluster on the loopback address whose scheduler, nannies and workers
+    take only holders of a certificate made for it: the client made of the
+    cluster object itself. Their web servers serve no pages."""
+    import dask
+    from distributed import LocalCluster
+    from distributed.security import Security
+
+    with dask.config.set({"distributed.scheduler.http.routes": [], "distributed.worker.http.routes": []}):
+        return LocalCluster(
+            n_workers=workers,
+            threads_per_worker=1,
+            host="127.0.0.1",
+            protocol="tls://",
+            security=Security.temporary(),
+            # Dask starts the web servers anyway: on the loopback address too.
+            dashboard_address="127.0.0.1:0",
+            scheduler_kwargs={"dashboard": False},
+            worker_dashboard_address="127.0.0.1:0",
+            # Workers slow to stop under load are killed with a warning, and
+            # results lost with a worker are logged as errors: the summary
+            # says what became of each file.
+            silence_logs=logging.CRITICAL,
+        )
+
+
+def remote_security(arguments):
+    """The client's certificate for a scheduler started with TLS; without the
+    --tls options, Dask's own configuration (distributed.comm.tls)."""
+    from distributed.security import Security
+
+    if not arguments.tls_ca_file:
+        return Security()
+    return Security(
+        tls_ca_file=arguments.tls_ca_file,
+        tls_client_cert=arguments.tls_cert,
+        tls_client_key=arguments.tls_key,
+        require_encryption=True,
+    )
+
+
 def run(arguments):
-    from distributed import Client, LocalCluster
+    from distributed import Client
 
     ondrava = arguments.ondrava or "ondrava"
     found = shutil.which(ondrava)
@@ -292,6 +456,15 @@ def run(arguments):
             sys.stderr.write("archive_on_dask.py: no program %s on PATH (give --ondrava PROGRAM)\n" % ondrava)
             return 2
         ondrava = os.path.abspath(found)
+        security = None  # the local cluster's own
+    else:
+        security = remote_security(arguments)
+        if arguments.scheduler.startswith("tls://") and not (security.tls_ca_file and security.tls_client_cert):
+            sys.stderr.write(
+                "archive_on_dask.py: the scheduler %s takes TLS: give --tls-ca-file and --tls-cert\n"
+                % arguments.scheduler
+            )
+            return 2
     work, up_to_date = work_list(arguments)
     if work and found is not None:
         # The smallest file costs least; its format is one the archive holds.
@@ -302,31 +475,35 @@ def run(arguments):
     os.makedirs(arguments.output_dir, exist_ok=True)
     summary = Summary(up_to_date)
     seconds = 0.0
+    run_id = uuid.uuid4().hex
     if work:
-        if arguments.scheduler is None:
-            cluster = LocalCluster(
-                n_workers=arguments.workers or len(os.sched_getaffinity(0)),
-                threads_per_worker=1,
-                host="127.0.0.1",
-                dashboard_address=None,
-                # Workers slow to stop under load are killed with a warning
-                # that says nothing about the files.
-                silence_logs=logging.ERROR,
-            )
-        else:
-            cluster = contextlib.nullcontext(arguments.scheduler)
-        with cluster as address, Client(address) as client:
-            started = time.monotonic()
-            run_tasks(client, ondrava, arguments, work, summary)
-            seconds = time.monotonic() - started
+        try:
+            if arguments.scheduler is None:
+                cluster = local_cluster(arguments.workers or len(os.sched_getaffinity(0)))
+            else:
+                cluster = contextlib.nullcontext(arguments.scheduler)
+            with cluster as address, Client(address, security=security) as client:
+                started = time.monotonic()
+                run_tasks(client, ondrava, arguments, work, run_id, summary)
+                seconds = time.monotonic() - started
+        except Exception as error:  # the cluster's, not a file's: the files left did not run
+            summary.stop(len(work) - summary.processed - len(summary.failures), error)
+        finally:
+            remove_partials(arguments.output_dir, run_id)
     print(summary.text(seconds))
-    return 1 if summary.failures else 0
+    return 1 if summary.failures or summary.not_run else 0
 
 
 def main(argv):
     arguments = parse_arguments(argv)
     if importlib.util.find_spec("distributed") is None:
         sys.stderr.write("archive_on_dask.py: needs Dask's distributed (Debian: apt-get install python3-distributed)\n")
+        return 2
+    if arguments.scheduler is None and importlib.util.find_spec("cryptography") is None:
+        sys.stderr.write(
+            "archive_on_dask.py: the local cluster's certificate needs Python's cryptography "
+            "(Debian: apt-get install python3-cryptography)\n"
+        )
         return 2
     try:
         return run(arguments)

@@ -9,7 +9,7 @@ set -euo pipefail
 
 # The run preset builds the program alone; the tests and benchmarks want the rest.
 build=(g++ make cmake ninja-build pkg-config libncurses-dev libnetcdf-dev libzip-dev libplplot-dev plplot-driver-cairo)
-testing=(zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev netcdf-bin tmux locales clang-format clang clang-tidy libclang-rt-14-dev python3-distributed)
+testing=(zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev netcdf-bin tmux locales clang-format clang clang-tidy libclang-rt-14-dev python3-distributed python3-cryptography)
 
 list=false
 if [ "${1:-}" = --list ]; then

@@ -4,12 +4,18 @@ Every file of the fixture directory must come out byte-identical to a serial
 run of ondrava, except the files whose names begin with "unreadable": those
 must fail with exit status 1 and leave no table. A CDL text (NAME.cdl) goes
 into the archive as the netCDF file NAME.nc that ncgen makes of it, the form
-of an Argo profile file. A rerun does only what is left.
+of an Argo profile file. A rerun does only what is left. A worker that dies
+fails its file alone, without a partial table left. The script's local
+cluster answers no one without the certificate of its run; a scheduler
+started with TLS takes the script's client with the --tls options.
 Usage: archive_on_dask_test.py ONDRAVA SCRIPT FIXTURE_DIR
 """
 
+import asyncio
+import importlib.util
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -201,9 +207,186 @@ def check_refused_options(work_dir):
     check(not os.path.exists(output_dir), "refused options: the output directory was made")
 
 
+# ondrava, except on two files. On kills_its_worker.txt it begins the table,
+# then kills the Dask worker that runs it (never the script itself, which
+# runs it once to try the options). On talks_a_lot.txt it says more than a
+# task keeps before its run: lines of warnings, then one too long to keep whole.
+MISBEHAVING_ONDRAVA = """#!/bin/sh
+for source; do :; done
+case "${source##*/}" in
+kills_its_worker.txt)
+  if ! grep -q archive_on_dask /proc/$PPID/cmdline; then
+    while [ "$1" != -o ]; do shift; done
+    echo 'a table begun' > "$2"
+    kill -KILL $PPID
+    exit 1
+  fi ;;
+talks_a_lot.txt)
+  seq 100000 | sed 's/^/Warning: /' >&2
+  head -c 100000 /dev/zero | tr '\\0' x >&2
+  echo >&2 ;;
+esac
+exec %s "$@"
+"""
+
+
+def check_misbehaving_ondrava(work_dir):
+    """A file whose worker dies fails with the reason, after Dask's retries,
+    and leaves no partial table; the other files are processed. Of a file's
+    many messages the summary holds the last few, a long one cut."""
+    input_dir, output_dir = os.path.join(work_dir, "in"), os.path.join(work_dir, "out")
+    os.mkdir(input_dir)
+    good = ["fram_strait.txt", "north_atlantic.txt", "talks_a_lot.txt"]
+    for name in good[:2]:
+        shutil.copy(os.path.join(FIXTURES, name), input_dir)
+    for name in ("kills_its_worker.txt", "talks_a_lot.txt"):
+        shutil.copy(os.path.join(FIXTURES, "north_atlantic.txt"), os.path.join(input_dir, name))
+    program = os.path.join(work_dir, "ondrava")
+    with open(program, "w") as text:
+        text.write(MISBEHAVING_ONDRAVA % shlex.quote(ONDRAVA))
+    os.chmod(program, 0o755)
+    run = subprocess.run(
+        [sys.executable, SCRIPT, "--workers", "2", "--ondrava", program, "--mode", "I", "--pressures"]
+        + [input_dir, output_dir],
+        # A result lost with its worker is fetched again after the connection
+        # to the dead worker times out: 10 s here, not Dask's 30.
+        env=dict(ENVIRONMENT, DASK_DISTRIBUTED__COMM__TIMEOUTS__CONNECT="10s"),
+        capture_output=True,
+        text=True,
+        timeout=180,
+    )
+    report = run.stdout + run.stderr
+    check(run.returncode == 1, "killed worker: status %d\n%s" % (run.returncode, report))
+    check(counts(run.stdout)[:3] == (3, 0, 1) if counts(run.stdout) else False, "killed worker:\n" + report)
+    listed = listed_messages(run.stdout, "kills_its_worker.txt", "worker lost")
+    check(listed and listed[0].startswith("KilledWorker: "), "killed worker: no reason given\n" + report)
+    kept = ["(99996 messages before these)"] + ["Warning: %d" % n for n in range(99997, 100001)]
+    kept.append("x" * 500 + " [...]")
+    check(
+        listed_messages(run.stdout, "talks_a_lot.txt", "exit status 0") == kept,
+        "many messages: the summary holds\n" + run.stdout[:3000],
+    )
+    check(
+        sorted(os.listdir(output_dir)) == sorted(name + ".out" for name in good),
+        "killed worker: the outputs are %s" % sorted(os.listdir(output_dir)),
+    )
+    for name in good:
+        serial(["I", "--pressures"], os.path.join(input_dir, name), os.path.join(work_dir, "serial"))
+        with open(os.path.join(work_dir, "serial"), "rb") as expected_table, open(
+            os.path.join(output_dir, name + ".out"), "rb"
+        ) as table:
+            check(table.read() == expected_table.read(), "killed worker: %s differs from the serial run" % name)
+
+
+def load_script():
+    # Imported from the source tree, which keeps no bytecode.
+    sys.dont_write_bytecode = True
+    specification = importlib.util.spec_from_file_location("archive_on_dask", SCRIPT)
+    module = importlib.util.module_from_spec(specification)
+    specification.loader.exec_module(module)
+    return module
+
+
+async def answer(address, security, seconds):
+    """What the server at the address says it is, asked with the security's
+    certificate; the error raised where it refuses."""
+    from distributed.core import rpc
+
+    server = rpc(address, connection_args=security.get_connection_args("client"), timeout=seconds)
+    try:
+        return (await server.identity())["type"]
+    except Exception as error:
+        return error
+    finally:
+        await server.close_rpc()
+
+
+def check_foreign_clients():
+    """Every server of the script's local cluster (scheduler, worker, nanny)
+    answers a client with the run's certificate, and refuses one without
+    TLS and one with a certificate of its own that trusts the cluster's."""
+    from distributed.security import Security
+
+    with load_script().local_cluster(1) as cluster:
+        own = cluster.security
+        stranger = Security.temporary()
+        foreign = {
+            "a client without TLS": Security(),
+            "a client of another certificate": Security(
+                tls_ca_file=own.tls_ca_file,
+                tls_client_cert=stranger.tls_client_cert,
+                tls_client_key=stranger.tls_client_key,
+                require_encryption=True,
+            ),
+        }
+        # Each server's kind by its host and port, as a foreign client would dial it.
+        workers = cluster.scheduler_info["workers"]
+        servers = {cluster.scheduler_address: "Scheduler"}
+        servers.update((address, "Worker") for address in workers)
+        servers.update((worker["nanny"], "Nanny") for worker in workers.values())
+        servers = {address.split("://")[1]: kind for address, kind in servers.items()}
+
+        # A client without TLS waits for a handshake that never comes: 3 s.
+        asked = [("tls://" + address, "the run's client", own, 30) for address in servers]
+        for who, security in foreign.items():
+            scheme = "tls://" if security.require_encryption else "tcp://"
+            asked += [(scheme + address, who, security, 3) for address in servers]
+
+        async def ask_all():
+            return await asyncio.gather(*(answer(address, security, wait) for address, _, security, wait in asked))
+
+        for (address, who, _, _), got in zip(asked, asyncio.run(ask_all())):
+            kind = servers[address.split("://")[1]]
+            if who == "the run's client":
+                check(got == kind, "the %s at %s did not answer the run's client: %r" % (kind, address, got))
+            else:
+                check(isinstance(got, OSError), "the %s at %s did not refuse %s: %r" % (kind, address, who, got))
+
+
+def check_remote_tls(work_dir):
+    """A scheduler started with TLS takes the script's client with the
+    certificate files of the --tls options; without them the script stops
+    with status 2 before any task."""
+    from distributed import LocalCluster
+    from distributed.security import Security
+
+    certificate, key = os.path.join(work_dir, "cluster.pem"), os.path.join(work_dir, "cluster-key.pem")
+    security = Security.temporary()
+    for path, text in ((certificate, security.tls_client_cert), (key, security.tls_client_key)):
+        with open(path, "w") as pem:
+            pem.write(text)
+    input_dir = os.path.join(work_dir, "in")
+    os.mkdir(input_dir)
+    shutil.copy(os.path.join(FIXTURES, "north_atlantic.txt"), input_dir)
+    tls = ["--tls-ca-file", certificate, "--tls-cert", certificate, "--tls-key", key]
+    with LocalCluster(
+        n_workers=1, threads_per_worker=1, host="127.0.0.1", dashboard_address="127.0.0.1:0", security=security
+    ) as cluster:
+        for options, status, output in ((tls, 0, ["north_atlantic.txt.out"]), ([], 2, None)):
+            output_dir = os.path.join(work_dir, "out%d" % status)
+            run = subprocess.run(
+                [sys.executable, SCRIPT, "--scheduler", cluster.scheduler_address, "--ondrava", ONDRAVA]
+                + options
+                + ["--mode", "I", "--pressures", input_dir, output_dir],
+                env=ENVIRONMENT,
+                capture_output=True,
+                text=True,
+                timeout=120,
+            )
+            check(
+                run.returncode == status and (sorted(os.listdir(output_dir)) if output else None) == output,
+                "TLS scheduler, options %s: status %d\n%s%s" % (options, run.returncode, run.stdout, run.stderr),
+            )
+
+
 def main():
+    check_foreign_clients()
+    with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
+        check_remote_tls(work_dir)
     with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
         check_refused_options(work_dir)
+    with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
+        check_misbehaving_ondrava(work_dir)
     for number, (options, extension) in enumerate(CASES):
         with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
             check_case(options, extension, work_dir, first=number == 0)
