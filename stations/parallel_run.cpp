@@ -36,22 +36,30 @@ class LineBuffer final : public LineOutput {
   std::string text_;
 };
 
-// A station in flight: read into its own session and table, processed into
-// its own buffer.
-struct Slot {
-  StationSession session;
-  std::unique_ptr<StationTable> table;
-  LineBuffer buffer;
-  StationWork work;
-  StationText text;  // the station's lines, where the workers read them
-  bool fromText = false;
+// What became of one station of a slot.
+struct StationOutcome {
   ReadResult read;
+  StationHeader header;
   long line = 0;  // the reader's line after the station
   Processed processed{ProcessResult::done};
   bool outOfMemory = false;
+  std::size_t linesEnd = 0;  // where its lines end in the slot's buffer
 };
 
-// A stream of the lines of a station, read where they lie.
+// Stations in flight: read into the slot's own session and table, processed
+// into its own buffer. A slot holds one station read on the writer's
+// thread, or the stations of a piece of the file read on a worker.
+struct Slot {
+  StationSession session;  // as the slot's last read left it
+  std::unique_ptr<StationTable> table;
+  LineBuffer buffer;
+  StationWork work;
+  StationText text;  // the stations' lines, where the workers read them
+  bool fromText = false;
+  std::vector<StationOutcome> stations;
+};
+
+// A stream of lines of the file, read where they lie.
 class TextStream final : private std::streambuf, public std::istream {
  public:
   explicit TextStream(std::string& text) : std::istream(this) {
@@ -59,18 +67,53 @@ class TextStream final : private std::streambuf, public std::istream {
   }
 };
 
-// Reads a station's lines into its slot, the lines numbered as in the file.
+// Computes a station read into the slot.
+void processStation(Slot& slot, StationOutcome& station) {
+  try {
+    station.processed = slot.work.processor->process(slot.session, *slot.table);
+  } catch (const std::bad_alloc&) {
+    station.outOfMemory = true;
+  }
+  station.linesEnd = slot.buffer.text().size();
+}
+
+// Reads and computes the stations of the slot's lines, numbered as in the
+// file, up to the first that ends the run.
 void readText(Slot& slot, const StationTextReader& readerOf) {
   TextStream stream(slot.text.lines);
   const std::unique_ptr<StationReader> reader = readerOf(stream);
-  slot.read = reader->read(slot.session, *slot.table);
   const long before = slot.text.firstLine - 1;
-  slot.line = reader->lineNumber() + before;
-  if (slot.read.outcome == ReadOutcome::failure) slot.read.line += before;
-  if (slot.text.unreadableAfter && slot.read.outcome != ReadOutcome::failure) {
+  for (;;) {
+    StationOutcome& station = slot.stations.emplace_back();
+    try {
+      station.read = reader->read(slot.session, *slot.table);
+    } catch (const std::bad_alloc&) {
+      station.outOfMemory = true;
+      return;
+    }
+    station.header = slot.session.header;
+    station.line = reader->lineNumber() + before;
+    if (station.read.outcome == ReadOutcome::failure) station.read.line += before;
+    if (station.read.outcome == ReadOutcome::station) processStation(slot, station);
+    if (station.read.outcome == ReadOutcome::failure || station.read.outcome == ReadOutcome::endOfFile ||
+        station.outOfMemory || reader->atEnd()) {
+      break;
+    }
+  }
+  if (slot.text.unreadableAfter && slot.stations.back().read.outcome != ReadOutcome::failure) {
     // The file failed at the line after them, where its reader would have.
     const long lines = std::count(slot.text.lines.begin(), slot.text.lines.end(), '\n');
-    slot.read = {ReadOutcome::failure, ReadProblem::unreadable, slot.text.firstLine + lines};
+    if (slot.stations.back().read.outcome == ReadOutcome::endOfFile) slot.stations.pop_back();
+    slot.stations.push_back({{ReadOutcome::failure, ReadProblem::unreadable, slot.text.firstLine + lines}, {}});
+  }
+}
+
+// The session at the station of the slot's lines that fails, read again
+// from the session the station before them left, as one reader would.
+void readToFailure(Slot& slot, StationSession& session, const StationTextReader& readerOf) {
+  TextStream stream(slot.text.lines);
+  const std::unique_ptr<StationReader> reader = readerOf(stream);
+  while (reader->read(session, *slot.table).outcome == ReadOutcome::station && !reader->atEnd()) {
   }
 }
 
@@ -130,14 +173,11 @@ class Workers {
 
   void process(std::size_t index) {
     Slot& slot = slots_[index];
-    try {
-      if (slot.fromText) readText(slot, readerOf_);
-      slot.buffer.clear();
-      if (slot.read.outcome == ReadOutcome::station) {
-        slot.processed = slot.work.processor->process(slot.session, *slot.table);
-      }
-    } catch (const std::bad_alloc&) {
-      slot.outOfMemory = true;
+    slot.buffer.clear();
+    if (slot.fromText) {
+      readText(slot, readerOf_);
+    } else {
+      processStation(slot, slot.stations.front());
     }
     bool awaited = false;
     {
@@ -162,20 +202,15 @@ class Workers {
   std::vector<std::thread> threads_;
 };
 
-// What a station comes to, in the input's order, as runStations has it;
-// false when the run ends with it.
-bool conclude(Slot& slot, const ParallelRun& run, RunResult& result, StationSession& session, RunProgress& progress) {
-  if (slot.fromText && slot.read.outcome == ReadOutcome::failure) {
-    // Read again from where the station before it left the session, as
-    // one reader would, for the station its failure names.
-    slot.session = session;
-    readText(slot, run.readerOf);
-  }
-  switch (slot.read.outcome) {
+// What a station comes to, in the input's order, as runStations has it, its
+// lines those of the slot's buffer from `begin`; false when the run ends
+// with it.
+bool conclude(const StationOutcome& station, std::string_view lines, const ParallelRun& run, RunResult& result,
+              RunProgress& progress) {
+  switch (station.read.outcome) {
     case ReadOutcome::failure:
       result.end = RunEnd::readFailure;
-      result.read = slot.read;
-      session = slot.session;
+      result.read = station.read;
       return false;
     case ReadOutcome::endOfFile:
       return false;
@@ -183,35 +218,56 @@ bool conclude(Slot& slot, const ParallelRun& run, RunResult& result, StationSess
       return true;
     case ReadOutcome::passedOver:
       ++result.passedOver;
-      progress.stationPassedOver(slot.session.header, slot.read.lacking);
+      progress.stationPassedOver(station.header, station.read.lacking);
       return true;
     case ReadOutcome::station:
       break;
   }
-  progress.stationRead(slot.session.header);
-  if (slot.outOfMemory) {
-    result = {};
-    result.end = RunEnd::outOfMemory;
-    return false;
-  }
-  const Processed& processed = slot.processed;
+  progress.stationRead(station.header);
+  const Processed& processed = station.processed;
   if (processed == ProcessResult::notProcessable) {
     ++result.notProcessable;
-    progress.stationNotProcessable(slot.session.header);
+    progress.stationNotProcessable(station.header);
     return true;
   }
   if (processed != ProcessResult::done) {
     result.end = processed == ProcessResult::writeFailed ? RunEnd::writeFailure : RunEnd::readFailure;
-    result.read = {ReadOutcome::failure, ReadProblem::unreadable, slot.line};
+    result.read = {ReadOutcome::failure, ReadProblem::unreadable, station.line};
     return false;
   }
-  if (!run.output->writeLines(slot.buffer.text())) {
+  if (!run.output->writeLines(lines)) {
     result.end = RunEnd::writeFailure;
     return false;
   }
   if (processed.written) ++result.stations;
   result.levels += processed.levels;
-  progress.stationProcessed(slot.session.header);
+  progress.stationProcessed(station.header);
+  return true;
+}
+
+// The stations of a slot in order; false when the run ends with one. The
+// session becomes the one the slot's last read left, or the failing read's.
+bool concludeSlot(Slot& slot, const ParallelRun& run, RunResult& result, StationSession& session,
+                  RunProgress& progress) {
+  std::size_t begin = 0;
+  for (const StationOutcome& station : slot.stations) {
+    if (station.outOfMemory) {
+      result = {};
+      result.end = RunEnd::outOfMemory;
+      return false;
+    }
+    if (station.read.outcome == ReadOutcome::failure) {
+      if (slot.fromText) {
+        readToFailure(slot, session, run.readerOf);
+      } else {
+        session = slot.session;
+      }
+    }
+    const std::string_view lines = slot.buffer.text().substr(begin, station.linesEnd - begin);
+    if (!conclude(station, lines, run, result, progress)) return false;
+    begin = std::max(begin, station.linesEnd);
+  }
+  session = slot.session;
   return true;
 }
 
@@ -236,18 +292,16 @@ RunResult runInOrder(const ParallelRun& run, StationSession& session, RunProgres
         slot.table = std::make_unique<StationTable>(run.firstLevels, run.mostLevels);
         slot.work = run.makeWork(slot.buffer);
       }
-      slot.outOfMemory = false;
+      slot.stations.clear();
       filling = fill(slot);
       inFlight.push_back(index);
-      if (slot.fromText || slot.read.outcome == ReadOutcome::station) workers.hand(index);
+      if (slot.fromText || slot.stations.front().read.outcome == ReadOutcome::station) workers.hand(index);
       continue;
     }
     if (inFlight.empty()) return result;
     const std::size_t oldest = inFlight.front();
     workers.waitFor(oldest);
-    // The session is the last station's, which a failing read starts from.
-    if (!conclude(slots[oldest], run, result, session, progress)) return result;
-    session = slots[oldest].session;
+    if (!concludeSlot(slots[oldest], run, result, session, progress)) return result;
     inFlight.pop_front();
     free.push_back(oldest);
   }
@@ -263,10 +317,12 @@ RunResult runStationsInParallel(StationReader& reader, const ParallelRun& run, S
   return runInOrder(run, session, progress, [&](Slot& slot) {
     slot.fromText = false;
     slot.session = last;
-    slot.read = reader.read(slot.session, *slot.table);
+    StationOutcome& station = slot.stations.emplace_back();
+    station.read = reader.read(slot.session, *slot.table);
     last = slot.session;
-    slot.line = reader.lineNumber();
-    const ReadOutcome outcome = slot.read.outcome;
+    station.header = slot.session.header;
+    station.line = reader.lineNumber();
+    const ReadOutcome outcome = station.read.outcome;
     return outcome != ReadOutcome::failure && outcome != ReadOutcome::endOfFile && !reader.atEnd();
   });
 }
@@ -277,7 +333,7 @@ RunResult runSplitStationsInParallel(FreeFormSplitter& splitter, const ParallelR
   return runInOrder(run, session, progress, [&](Slot& slot) {
     slot.session = start;
     slot.fromText = splitter.next(slot.text);
-    slot.read = slot.fromText ? ReadResult{} : ReadResult{ReadOutcome::endOfFile};
+    if (!slot.fromText) slot.stations.push_back({{ReadOutcome::endOfFile}, {}});
     return slot.fromText && !splitter.failed();
   });
 }

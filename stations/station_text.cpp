@@ -39,16 +39,22 @@ bool FreeFormSplitter::take(std::size_t values, StationText& station, std::optio
   return true;
 }
 
-bool FreeFormSplitter::next(StationText& station) {
-  if (lines_.onlyBlanksRemain()) return false;
-  station.lines.clear();
-  station.firstLine = lines_.lineNumber() + 1;
-  station.unreadableAfter = false;
+bool FreeFormSplitter::takeStation(StationText& stations) {
   std::optional<double> count;
-  if (!take(4, station, &count)) return true;
-  if (!count || *count != std::trunc(*count) || *count < 0) return true;
+  if (!take(4, stations, &count)) return false;
+  if (!count || *count != std::trunc(*count) || *count < 0) return false;
   for (double k = 1; k <= *count; ++k) {
-    if (!take(3, station, nullptr)) return true;
+    if (!take(3, stations, nullptr)) return false;
+  }
+  return true;
+}
+
+bool FreeFormSplitter::next(StationText& stations) {
+  if (lines_.onlyBlanksRemain()) return false;
+  stations.lines.clear();
+  stations.firstLine = lines_.lineNumber() + 1;
+  stations.unreadableAfter = false;
+  while (takeStation(stations) && stations.lines.size() < kPieceBytes && !lines_.onlyBlanksRemain()) {
   }
   return true;
 }

@@ -11,7 +11,7 @@
 
 namespace ondrava::stations {
 
-// The lines of one station of a file, as its reader would read them.
+// The lines of stations of a file, as its reader would read them.
 struct StationText {
   std::string lines;   // each ending in '\n'
   long firstLine = 1;  // the file's number of the first of them
@@ -20,19 +20,20 @@ struct StationText {
   bool unreadableAfter = false;
 };
 
-// Splits a free-form station file (layout 1) into the lines of each
-// station without reading its levels as numbers, so that they can be read
-// apart: the header's four values, then as many reads of three values as
-// its level count says, each read from the next line on, across lines,
+// Splits a free-form station file (layout 1) into pieces of whole stations
+// without reading their levels as numbers, so that they can be read apart:
+// a station is the header's four values, then as many reads of three values
+// as its level count says, each read from the next line on, across lines,
 // the rest of its last line ignored, as the free-form reader does. A
-// header that is not one ends its station there: the station's reader
-// fails on it as it would on the file.
+// header that is not one ends its piece there: the station's reader fails
+// on it as it would on the file.
 class FreeFormSplitter {
  public:
   explicit FreeFormSplitter(std::istream& input) : lines_(input) {}
 
-  // The next station; false when nothing but blank lines is left.
-  bool next(StationText& station);
+  // The next piece of stations, about kPieceBytes long; false when nothing
+  // but blank lines is left.
+  bool next(StationText& stations);
   // True once a line could not be read: the station before holds the fault.
   bool failed() const { return lines_.failed(); }
 
@@ -41,6 +42,12 @@ class FreeFormSplitter {
   // read as a number into `last` where asked. False at the end of the file
   // or when a line cannot be read.
   bool take(std::size_t values, StationText& station, std::optional<double>* last);
+  // One station into the piece; false when the piece ends with it.
+  bool takeStation(StationText& stations);
+
+  // Enough levels that handing a piece to a worker costs little beside
+  // computing it, few enough that every worker has pieces.
+  static constexpr std::size_t kPieceBytes = 32 * 1024;
 
   text::LineSource lines_;
 };
