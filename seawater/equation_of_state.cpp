@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "seawater/array_loop.hpp"
 #include "seawater/eos80_terms.hpp"
 #include "seawater/seawater.hpp"
 
@@ -21,19 +22,28 @@ DensityAndModulus secantBulkModulus(float salinity, float temperature, float pre
 }
 
 DensityState densityState(float salinity, float temperature, float pressure) {
-  const auto core = eos80::densityAndModulus(salinity, temperature, pressure);
-  const float surfaceDensity = core.surfaceDensity;
-  const float surfaceSigma = static_cast<float>(surfaceDensity - 1000.0);
-  if (pressure == 0.0f) return {surfaceDensity, surfaceDensity, surfaceSigma, surfaceSigma};
-  // ρ(S,T,0)/(1 - p/K) with a single division.
-  const double pb = eos80::barsFromDecibars(pressure);
-  const double modulus = core.bulkModulus;
-  const float rho = static_cast<float>(surfaceDensity * modulus / (modulus - pb));
-  return {rho, surfaceDensity, surfaceSigma, static_cast<float>(rho - 1000.0)};
+  return eos80::densityState(salinity, temperature, pressure);
 }
 
 float density(float salinity, float temperature, float pressure) {
   return densityState(salinity, temperature, pressure).inSituDensity;
+}
+
+ONDRAVA_ARRAY_LOOP void density(std::span<const float> salinity, std::span<const float> temperature,
+                                std::span<const float> pressure, std::span<float> out) {
+  forEach(salinity, temperature, pressure, out,
+          [](float s, float t, float p) { return eos80::densityState(s, t, p).inSituDensity; });
+}
+
+ONDRAVA_ARRAY_LOOP void sigma(std::span<const float> salinity, std::span<const float> temperature,
+                              std::span<const float> pressure, std::span<float> out) {
+  forEach(salinity, temperature, pressure, out,
+          [](float s, float t, float p) { return eos80::densityState(s, t, p).sigma; });
+}
+
+ONDRAVA_ARRAY_LOOP void surfaceSigma(std::span<const float> salinity, std::span<const float> temperature,
+                                     std::span<float> out) {
+  forEach(salinity, temperature, out, [](float s, float t) { return eos80::densityState(s, t, 0.0f).surfaceSigma; });
 }
 
 SpecificVolumes specificVolumes(float salinity, float temperature, float pressure) {

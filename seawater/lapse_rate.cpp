@@ -1,3 +1,5 @@
+#include "seawater/array_loop.hpp"
+#include "seawater/lapse_rate_terms.hpp"
 #include "seawater/polynomial.hpp"
 #include "seawater/seawater.hpp"
 
@@ -21,12 +23,7 @@ constexpr float kR4 = 1.707106781f;
 constexpr float kR5 = 3.414213562f;
 constexpr float kR6 = 4.121320344f;
 
-constexpr double kCelsiusZero = 273.15;
-constexpr double kPascalsPerDecibar = 1.0e4;
-
-}  // namespace
-
-float adiabaticLapseRateBryden(float salinity, float temperature, float pressure) {
+[[gnu::always_inline]] inline float brydenLapseRate(float salinity, float temperature, float pressure) {
   const double t = temperature;
   const double p = pressure;
   const double ds = salinity - 35.0;
@@ -36,15 +33,20 @@ float adiabaticLapseRateBryden(float salinity, float temperature, float pressure
                              polynomial(kSurfaceSalinity, t) * ds + polynomial(kSurface, t)));
 }
 
-float adiabaticLapseRateEos(float salinity, float temperature, float pressure) {
-  const double rho = density(salinity, temperature, pressure);
-  const double slope = densityDerivativeT(salinity, temperature, pressure);
-  const double cp = heatCapacity(salinity, temperature, pressure);
-  return static_cast<float>(-(temperature + kCelsiusZero) * slope * kPascalsPerDecibar / (rho * rho * cp));
-}
+// The lapse rates as types for the array loops, so that their calls are
+// direct and inline.
+struct BrydenLapseRate {
+  float operator()(float s, float t, float p) const { return brydenLapseRate(s, t, p); }
+};
+struct EosLapseRate {
+  float operator()(float s, float t, float p) const { return eos80::adiabaticLapseRate(s, t, p); }
+};
 
-float potentialTemperature(float salinity, float temperature, float pressure, float referencePressure,
-                           LapseRate lapseRate) {
+// θ by one Runge-Kutta step of a lapse rate: a routine, or a formula inlined
+// into an array loop.
+template <class Lapse>
+[[gnu::always_inline]] inline float integratePotentialTemperature(float salinity, float temperature, float pressure,
+                                                                  float referencePressure, Lapse lapseRate) {
   const auto step = [&](float t, float p, double interval) {
     return static_cast<float>(interval * lapseRate(salinity, t, p));
   };
@@ -66,6 +68,45 @@ float potentialTemperature(float salinity, float temperature, float pressure, fl
 
   k = step(t3, endPressure, h);
   return static_cast<float>(t3 + (static_cast<double>(k) - 2.0 * q) / 6.0);
+}
+
+}  // namespace
+
+float adiabaticLapseRateBryden(float salinity, float temperature, float pressure) {
+  return brydenLapseRate(salinity, temperature, pressure);
+}
+
+float adiabaticLapseRateEos(float salinity, float temperature, float pressure) {
+  return eos80::adiabaticLapseRate(salinity, temperature, pressure);
+}
+
+ONDRAVA_ARRAY_LOOP void adiabaticLapseRate(LapseRateFormula formula, std::span<const float> salinity,
+                                           std::span<const float> temperature, std::span<const float> pressure,
+                                           std::span<float> out) {
+  if (formula == LapseRateFormula::equationOfState) {
+    forEach(salinity, temperature, pressure, out, eos80::adiabaticLapseRate);
+  } else {
+    forEach(salinity, temperature, pressure, out, brydenLapseRate);
+  }
+}
+
+float potentialTemperature(float salinity, float temperature, float pressure, float referencePressure,
+                           LapseRate lapseRate) {
+  return integratePotentialTemperature(salinity, temperature, pressure, referencePressure, lapseRate);
+}
+
+ONDRAVA_ARRAY_LOOP void potentialTemperature(std::span<const float> salinity, std::span<const float> temperature,
+                                             std::span<const float> pressure, float referencePressure,
+                                             LapseRateFormula formula, std::span<float> out) {
+  if (formula == LapseRateFormula::equationOfState) {
+    forEach(salinity, temperature, pressure, out, [referencePressure](float s, float t, float p) {
+      return integratePotentialTemperature(s, t, p, referencePressure, EosLapseRate{});
+    });
+  } else {
+    forEach(salinity, temperature, pressure, out, [referencePressure](float s, float t, float p) {
+      return integratePotentialTemperature(s, t, p, referencePressure, BrydenLapseRate{});
+    });
+  }
 }
 
 LapseRateFormula lapseRateFormulaNumbered(int number) {
