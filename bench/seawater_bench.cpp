@@ -4,6 +4,7 @@
 // the ratio of the two printed after each pair.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -183,23 +184,27 @@ void registerArrayPairs() {
        [](const OceanColumns& c, std::span<float> out) { sigma(c.salinity, c.temperature, c.pressure, out); });
   pair("Array/surfaceSigma", scalarLoop([](float s, float t, float p) { return densityState(s, t, p).surfaceSigma; }),
        [](const OceanColumns& c, std::span<float> out) { surfaceSigma(c.salinity, c.temperature, out); });
-  for (const auto& [formulaName, formula] :
+  for (const auto& named :
        {std::pair{"bryden", LapseRateFormula::bryden}, std::pair{"eos", LapseRateFormula::equationOfState}}) {
+    const std::string formulaName = named.first;
+    const LapseRateFormula formula = named.second;
     const LapseRate lapseRate = lapseRateFormula(formula);
-    pair(std::string("Array/potentialTemperature_") + formulaName,
+    pair("Array/potentialTemperature_" + formulaName,
          scalarLoop([=](float s, float t, float p) { return potentialTemperature(s, t, p, 0.0f, lapseRate); }),
          [=](const OceanColumns& c, std::span<float> out) {
            potentialTemperature(c.salinity, c.temperature, c.pressure, 0.0f, formula, out);
          });
-    pair(std::string("Array/adiabaticLapseRate_") + formulaName, scalarLoop(lapseRate),
+    pair("Array/adiabaticLapseRate_" + formulaName, scalarLoop(lapseRate),
          [=](const OceanColumns& c, std::span<float> out) {
            adiabaticLapseRate(formula, c.salinity, c.temperature, c.pressure, out);
          });
   }
-  for (const auto& [formulaName, formula] :
+  for (const auto& named :
        {std::pair{"chen_millero", SoundSpeedFormula::chenMillero}, std::pair{"wilson", SoundSpeedFormula::wilson},
         std::pair{"eos", SoundSpeedFormula::equationOfState}}) {
-    pair(std::string("Array/soundSpeed_") + formulaName,
+    const std::string formulaName = named.first;
+    const SoundSpeedFormula formula = named.second;
+    pair("Array/soundSpeed_" + formulaName,
          scalarLoop([=](float s, float t, float p) { return soundSpeed(formula, s, t, p); }),
          [=](const OceanColumns& c, std::span<float> out) {
            soundSpeed(formula, c.salinity, c.temperature, c.pressure, out);
@@ -228,14 +233,19 @@ void registerArrayPairs() {
 }
 
 // The console report, with a line after each array run giving how many
-// times faster it is than the scalar loop before it.
+// times faster it is than the scalar loop before it: of the single runs,
+// or with --benchmark_repetitions of their medians.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+
   void ReportRuns(const std::vector<Run>& reports) override {
     ConsoleReporter::ReportRuns(reports);
     for (const Run& run : reports) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string name = run.benchmark_name();
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || !(single || median)) continue;
+      const std::string name = run.run_name.str();
       const auto slash = name.rfind('/');
       const std::string routine = name.substr(0, slash), kind = name.substr(slash + 1);
       if (kind == "scalar_loop") scalarTimes_[routine] = run.GetAdjustedRealTime();
@@ -258,7 +268,9 @@ int main(int argc, char** argv) {
   ondrava::seawater::registerArrayPairs();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  ondrava::seawater::RatioReporter reporter;
+  // Colours on a terminal only, as Google Benchmark's own report does by default.
+  ondrava::seawater::RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                                  : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -46,10 +46,19 @@ float salinityFromConductivity(float conductivityRatio, float temperature, float
   return practicalSalinity(conductivityRatio, temperature, pressure);
 }
 
-ONDRAVA_ARRAY_LOOP void salinityFromConductivity(std::span<const float> conductivityRatio,
-                                                 std::span<const float> temperature, std::span<const float> pressure,
-                                                 std::span<float> out) {
-  forEach(conductivityRatio, temperature, pressure, out, practicalSalinity);
+namespace {
+
+ONDRAVA_ARRAY_LOOP void salinityFromConductivityLoop(std::span<const float> conductivityRatio,
+                                                     std::span<const float> temperature,
+                                                     std::span<const float> pressure, std::span<float> out) {
+  forEach<practicalSalinity>(out, conductivityRatio, temperature, pressure);
+}
+
+}  // namespace
+
+void salinityFromConductivity(std::span<const float> conductivityRatio, std::span<const float> temperature,
+                              std::span<const float> pressure, std::span<float> out) {
+  salinityFromConductivityLoop(conductivityRatio, temperature, pressure, out);
 }
 
 }  // namespace ondrava::seawater

@@ -15,6 +15,17 @@ constexpr float kReferenceModulus = 21582.27f;
 constexpr float kReferenceLinearPressure = 3.35941f;
 constexpr float kReferenceQuadraticPressure = 5.032e-5f;
 
+// The values of densityState that the array routines give.
+[[gnu::always_inline]] inline float inSituDensity(float s, float t, float p) {
+  return eos80::densityState(s, t, p).inSituDensity;
+}
+[[gnu::always_inline]] inline float inSituSigma(float s, float t, float p) {
+  return eos80::densityState(s, t, p).sigma;
+}
+[[gnu::always_inline]] inline float oneAtmosphereSigma(float s, float t) {
+  return eos80::densityState(s, t, 0.0f).surfaceSigma;
+}
+
 }  // namespace
 
 DensityAndModulus secantBulkModulus(float salinity, float temperature, float pressure) {
@@ -29,21 +40,37 @@ float density(float salinity, float temperature, float pressure) {
   return densityState(salinity, temperature, pressure).inSituDensity;
 }
 
-ONDRAVA_ARRAY_LOOP void density(std::span<const float> salinity, std::span<const float> temperature,
-                                std::span<const float> pressure, std::span<float> out) {
-  forEach(salinity, temperature, pressure, out,
-          [](float s, float t, float p) { return eos80::densityState(s, t, p).inSituDensity; });
+namespace {
+
+ONDRAVA_ARRAY_LOOP void densityLoop(std::span<const float> salinity, std::span<const float> temperature,
+                                    std::span<const float> pressure, std::span<float> out) {
+  forEach<inSituDensity>(out, salinity, temperature, pressure);
 }
 
-ONDRAVA_ARRAY_LOOP void sigma(std::span<const float> salinity, std::span<const float> temperature,
-                              std::span<const float> pressure, std::span<float> out) {
-  forEach(salinity, temperature, pressure, out,
-          [](float s, float t, float p) { return eos80::densityState(s, t, p).sigma; });
+ONDRAVA_ARRAY_LOOP void sigmaLoop(std::span<const float> salinity, std::span<const float> temperature,
+                                  std::span<const float> pressure, std::span<float> out) {
+  forEach<inSituSigma>(out, salinity, temperature, pressure);
 }
 
-ONDRAVA_ARRAY_LOOP void surfaceSigma(std::span<const float> salinity, std::span<const float> temperature,
-                                     std::span<float> out) {
-  forEach(salinity, temperature, out, [](float s, float t) { return eos80::densityState(s, t, 0.0f).surfaceSigma; });
+ONDRAVA_ARRAY_LOOP void surfaceSigmaLoop(std::span<const float> salinity, std::span<const float> temperature,
+                                         std::span<float> out) {
+  forEach<oneAtmosphereSigma>(out, salinity, temperature);
+}
+
+}  // namespace
+
+void density(std::span<const float> salinity, std::span<const float> temperature, std::span<const float> pressure,
+             std::span<float> out) {
+  densityLoop(salinity, temperature, pressure, out);
+}
+
+void sigma(std::span<const float> salinity, std::span<const float> temperature, std::span<const float> pressure,
+           std::span<float> out) {
+  sigmaLoop(salinity, temperature, pressure, out);
+}
+
+void surfaceSigma(std::span<const float> salinity, std::span<const float> temperature, std::span<float> out) {
+  surfaceSigmaLoop(salinity, temperature, out);
 }
 
 SpecificVolumes specificVolumes(float salinity, float temperature, float pressure) {

@@ -20,9 +20,17 @@ namespace {
 
 float freezingTemperature(float salinity, float pressure) { return freezingPoint(salinity, pressure); }
 
-ONDRAVA_ARRAY_LOOP void freezingTemperature(std::span<const float> salinity, std::span<const float> pressure,
-                                            std::span<float> out) {
-  forEach(salinity, pressure, out, freezingPoint);
+namespace {
+
+ONDRAVA_ARRAY_LOOP void freezingTemperatureLoop(std::span<const float> salinity, std::span<const float> pressure,
+                                                std::span<float> out) {
+  forEach<freezingPoint>(out, salinity, pressure);
+}
+
+}  // namespace
+
+void freezingTemperature(std::span<const float> salinity, std::span<const float> pressure, std::span<float> out) {
+  freezingTemperatureLoop(salinity, pressure, out);
 }
 
 float maxDensityTemperature(float salinity, float pressure) {

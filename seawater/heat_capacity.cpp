@@ -8,9 +8,18 @@ float heatCapacity(float salinity, float temperature, float pressure) {
   return heat::heatCapacity(salinity, temperature, pressure);
 }
 
-ONDRAVA_ARRAY_LOOP void heatCapacity(std::span<const float> salinity, std::span<const float> temperature,
-                                     std::span<const float> pressure, std::span<float> out) {
-  forEach(salinity, temperature, pressure, out, heat::heatCapacity);
+namespace {
+
+ONDRAVA_ARRAY_LOOP void heatCapacityLoop(std::span<const float> salinity, std::span<const float> temperature,
+                                         std::span<const float> pressure, std::span<float> out) {
+  forEach<heat::heatCapacity>(out, salinity, temperature, pressure);
+}
+
+}  // namespace
+
+void heatCapacity(std::span<const float> salinity, std::span<const float> temperature, std::span<const float> pressure,
+                  std::span<float> out) {
+  heatCapacityLoop(salinity, temperature, pressure, out);
 }
 
 }  // namespace ondrava::seawater

@@ -36,37 +36,42 @@ constexpr float kR6 = 4.121320344f;
 // The lapse rates as types for the array loops, so that their calls are
 // direct and inline.
 struct BrydenLapseRate {
-  float operator()(float s, float t, float p) const { return brydenLapseRate(s, t, p); }
+  [[gnu::always_inline]] float operator()(float s, float t, float p) const { return brydenLapseRate(s, t, p); }
 };
 struct EosLapseRate {
-  float operator()(float s, float t, float p) const { return eos80::adiabaticLapseRate(s, t, p); }
+  [[gnu::always_inline]] float operator()(float s, float t, float p) const {
+    return eos80::adiabaticLapseRate(s, t, p);
+  }
 };
+
+// One increment of the Runge-Kutta step: the interval times the lapse rate.
+template <class Lapse>
+[[gnu::always_inline]] inline float increment(Lapse lapseRate, float s, float t, float p, double interval) {
+  return static_cast<float>(interval * lapseRate(s, t, p));
+}
 
 // θ by one Runge-Kutta step of a lapse rate: a routine, or a formula inlined
 // into an array loop.
 template <class Lapse>
 [[gnu::always_inline]] inline float integratePotentialTemperature(float salinity, float temperature, float pressure,
                                                                   float referencePressure, Lapse lapseRate) {
-  const auto step = [&](float t, float p, double interval) {
-    return static_cast<float>(interval * lapseRate(salinity, t, p));
-  };
   const double h = static_cast<float>(static_cast<double>(referencePressure) - pressure);
   const float midPressure = static_cast<float>(pressure + 0.5 * h);
   const float endPressure = static_cast<float>(midPressure + 0.5 * h);
 
-  float k = step(temperature, pressure, h);
+  float k = increment(lapseRate, salinity, temperature, pressure, h);
   float q = k;
   const float t1 = static_cast<float>(temperature + 0.5 * k);
 
-  k = step(t1, midPressure, h);
+  k = increment(lapseRate, salinity, t1, midPressure, h);
   const float t2 = static_cast<float>(t1 + kR1 * (static_cast<double>(k) - q));
   q = static_cast<float>(kR2 * static_cast<double>(k) + kR3 * static_cast<double>(q));
 
-  k = step(t2, midPressure, h);
+  k = increment(lapseRate, salinity, t2, midPressure, h);
   const float t3 = static_cast<float>(t2 + kR4 * (static_cast<double>(k) - q));
   q = static_cast<float>(kR5 * static_cast<double>(k) - kR6 * static_cast<double>(q));
 
-  k = step(t3, endPressure, h);
+  k = increment(lapseRate, salinity, t3, endPressure, h);
   return static_cast<float>(t3 + (static_cast<double>(k) - 2.0 * q) / 6.0);
 }
 
@@ -80,14 +85,35 @@ float adiabaticLapseRateEos(float salinity, float temperature, float pressure) {
   return eos80::adiabaticLapseRate(salinity, temperature, pressure);
 }
 
-ONDRAVA_ARRAY_LOOP void adiabaticLapseRate(LapseRateFormula formula, std::span<const float> salinity,
-                                           std::span<const float> temperature, std::span<const float> pressure,
-                                           std::span<float> out) {
+namespace {
+
+ONDRAVA_ARRAY_LOOP void adiabaticLapseRateLoop(LapseRateFormula formula, std::span<const float> salinity,
+                                               std::span<const float> temperature, std::span<const float> pressure,
+                                               std::span<float> out) {
   if (formula == LapseRateFormula::equationOfState) {
-    forEach(salinity, temperature, pressure, out, eos80::adiabaticLapseRate);
+    forEach<eos80::adiabaticLapseRate>(out, salinity, temperature, pressure);
   } else {
-    forEach(salinity, temperature, pressure, out, brydenLapseRate);
+    forEach<brydenLapseRate>(out, salinity, temperature, pressure);
   }
+}
+
+ONDRAVA_ARRAY_LOOP void potentialTemperatureLoop(std::span<const float> salinity, std::span<const float> temperature,
+                                                 std::span<const float> pressure, float referencePressure,
+                                                 LapseRateFormula formula, std::span<float> out) {
+  if (formula == LapseRateFormula::equationOfState) {
+    forEach<integratePotentialTemperature<EosLapseRate>>(out, salinity, temperature, pressure, referencePressure,
+                                                         EosLapseRate{});
+  } else {
+    forEach<integratePotentialTemperature<BrydenLapseRate>>(out, salinity, temperature, pressure, referencePressure,
+                                                            BrydenLapseRate{});
+  }
+}
+
+}  // namespace
+
+void adiabaticLapseRate(LapseRateFormula formula, std::span<const float> salinity, std::span<const float> temperature,
+                        std::span<const float> pressure, std::span<float> out) {
+  adiabaticLapseRateLoop(formula, salinity, temperature, pressure, out);
 }
 
 float potentialTemperature(float salinity, float temperature, float pressure, float referencePressure,
@@ -95,18 +121,10 @@ float potentialTemperature(float salinity, float temperature, float pressure, fl
   return integratePotentialTemperature(salinity, temperature, pressure, referencePressure, lapseRate);
 }
 
-ONDRAVA_ARRAY_LOOP void potentialTemperature(std::span<const float> salinity, std::span<const float> temperature,
-                                             std::span<const float> pressure, float referencePressure,
-                                             LapseRateFormula formula, std::span<float> out) {
-  if (formula == LapseRateFormula::equationOfState) {
-    forEach(salinity, temperature, pressure, out, [referencePressure](float s, float t, float p) {
-      return integratePotentialTemperature(s, t, p, referencePressure, EosLapseRate{});
-    });
-  } else {
-    forEach(salinity, temperature, pressure, out, [referencePressure](float s, float t, float p) {
-      return integratePotentialTemperature(s, t, p, referencePressure, BrydenLapseRate{});
-    });
-  }
+void potentialTemperature(std::span<const float> salinity, std::span<const float> temperature,
+                          std::span<const float> pressure, float referencePressure, LapseRateFormula formula,
+                          std::span<float> out) {
+  potentialTemperatureLoop(salinity, temperature, pressure, referencePressure, formula, out);
 }
 
 LapseRateFormula lapseRateFormulaNumbered(int number) {

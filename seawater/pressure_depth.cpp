@@ -39,9 +39,16 @@ float gravity(float pressure, float latitude) { return gravityAt(pressure, sineS
 
 float depthFromPressure(float pressure, float latitude) { return depthAt(pressure, sineSquared(latitude)); }
 
-ONDRAVA_ARRAY_LOOP void depthFromPressure(std::span<const float> pressure, float latitude, std::span<float> out) {
-  const double x = sineSquared(latitude);
-  forEach(pressure, out, [x](float p) { return depthAt(p, x); });
+namespace {
+
+ONDRAVA_ARRAY_LOOP void depthFromPressureLoop(std::span<const float> pressure, float latitude, std::span<float> out) {
+  forEach<depthAt>(out, pressure, sineSquared(latitude));
+}
+
+}  // namespace
+
+void depthFromPressure(std::span<const float> pressure, float latitude, std::span<float> out) {
+  depthFromPressureLoop(pressure, latitude, out);
 }
 
 IteratedPressure pressureFromDepth(float depth, float latitude, float tolerance, int iterationLimit) {

@@ -77,18 +77,27 @@ float soundSpeedEos(float salinity, float temperature, float pressure) {
   return fromEquationOfState(salinity, temperature, pressure);
 }
 
-ONDRAVA_ARRAY_LOOP void soundSpeed(SoundSpeedFormula formula, std::span<const float> salinity,
-                                   std::span<const float> temperature, std::span<const float> pressure,
-                                   std::span<float> out) {
+namespace {
+
+ONDRAVA_ARRAY_LOOP void soundSpeedLoop(SoundSpeedFormula formula, std::span<const float> salinity,
+                                       std::span<const float> temperature, std::span<const float> pressure,
+                                       std::span<float> out) {
   switch (formula) {
     case SoundSpeedFormula::wilson:
-      return forEach(salinity, temperature, pressure, out, wilson);
+      return forEach<wilson>(out, salinity, temperature, pressure);
     case SoundSpeedFormula::equationOfState:
-      return forEach(salinity, temperature, pressure, out, fromEquationOfState);
+      return forEach<fromEquationOfState>(out, salinity, temperature, pressure);
     case SoundSpeedFormula::chenMillero:
       break;
   }
-  forEach(salinity, temperature, pressure, out, chenMillero);
+  forEach<chenMillero>(out, salinity, temperature, pressure);
+}
+
+}  // namespace
+
+void soundSpeed(SoundSpeedFormula formula, std::span<const float> salinity, std::span<const float> temperature,
+                std::span<const float> pressure, std::span<float> out) {
+  soundSpeedLoop(formula, salinity, temperature, pressure, out);
 }
 
 SoundSpeedFormula soundSpeedFormulaNumbered(int number) {
