@@ -1,9 +1,18 @@
 // Evaluations per second of the seawater routines that station processing
-// calls level by level, over a fixed set of realistic ocean states.
+// calls level by level, over a fixed set of realistic ocean states; and each
+// array routine against a loop of its scalar routine over the same states,
+// the ratio of the two printed after each pair.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "seawater/seawater.hpp"
@@ -115,5 +124,154 @@ BENCHMARK(HeatCapacity);
 BENCHMARK(SalinityFromConductivity);
 BENCHMARK(PressureFromDepth);
 
+// ---- Array routines against their scalar loops ----
+
+// The ocean states as the columns an array routine takes.
+struct OceanColumns {
+  std::vector<float> salinity, temperature, pressure, conductivityRatio;
+  float latitude = 45.3f;
+};
+
+const OceanColumns& oceanColumns() {
+  static const OceanColumns columns = [] {
+    OceanColumns c;
+    for (const OceanState& o : oceanStates()) {
+      c.salinity.push_back(o.salinity);
+      c.temperature.push_back(o.temperature);
+      c.pressure.push_back(o.pressure);
+      c.conductivityRatio.push_back(o.conductivityRatio);
+    }
+    return c;
+  }();
+  return columns;
+}
+
+using Columns = std::function<void(const OceanColumns&, std::span<float>)>;
+
+// One routine over all the columns per iteration, the rate in elements.
+void overColumns(benchmark::State& state, const Columns& compute) {
+  const OceanColumns& columns = oceanColumns();
+  std::vector<float> out(columns.salinity.size());
+  for (auto _ : state) {
+    compute(columns, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(out.size()));
+}
+
+// The scalar loop of a routine of (S, T, P), element after element.
+template <class Scalar>
+Columns scalarLoop(Scalar scalar) {
+  return [scalar](const OceanColumns& c, std::span<float> out) {
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = scalar(c.salinity[i], c.temperature[i], c.pressure[i]);
+  };
+}
+
+// Registers the pair NAME/scalar_loop and NAME/array, in this order, which
+// the ratio reporter relies on.
+void pair(const std::string& name, const Columns& scalar, const Columns& array) {
+  benchmark::RegisterBenchmark((name + "/scalar_loop").c_str(),
+                               [scalar](benchmark::State& state) { overColumns(state, scalar); });
+  benchmark::RegisterBenchmark((name + "/array").c_str(),
+                               [array](benchmark::State& state) { overColumns(state, array); });
+}
+
+void registerArrayPairs() {
+  pair("Array/density", scalarLoop([](float s, float t, float p) { return density(s, t, p); }),
+       [](const OceanColumns& c, std::span<float> out) { density(c.salinity, c.temperature, c.pressure, out); });
+  pair("Array/sigma", scalarLoop([](float s, float t, float p) { return densityState(s, t, p).sigma; }),
+       [](const OceanColumns& c, std::span<float> out) { sigma(c.salinity, c.temperature, c.pressure, out); });
+  pair("Array/surfaceSigma", scalarLoop([](float s, float t, float p) { return densityState(s, t, p).surfaceSigma; }),
+       [](const OceanColumns& c, std::span<float> out) { surfaceSigma(c.salinity, c.temperature, out); });
+  for (const auto& named :
+       {std::pair{"bryden", LapseRateFormula::bryden}, std::pair{"eos", LapseRateFormula::equationOfState}}) {
+    const std::string formulaName = named.first;
+    const LapseRateFormula formula = named.second;
+    const LapseRate lapseRate = lapseRateFormula(formula);
+    pair("Array/potentialTemperature_" + formulaName,
+         scalarLoop([=](float s, float t, float p) { return potentialTemperature(s, t, p, 0.0f, lapseRate); }),
+         [=](const OceanColumns& c, std::span<float> out) {
+           potentialTemperature(c.salinity, c.temperature, c.pressure, 0.0f, formula, out);
+         });
+    pair("Array/adiabaticLapseRate_" + formulaName, scalarLoop(lapseRate),
+         [=](const OceanColumns& c, std::span<float> out) {
+           adiabaticLapseRate(formula, c.salinity, c.temperature, c.pressure, out);
+         });
+  }
+  for (const auto& named :
+       {std::pair{"chen_millero", SoundSpeedFormula::chenMillero}, std::pair{"wilson", SoundSpeedFormula::wilson},
+        std::pair{"eos", SoundSpeedFormula::equationOfState}}) {
+    const std::string formulaName = named.first;
+    const SoundSpeedFormula formula = named.second;
+    pair("Array/soundSpeed_" + formulaName,
+         scalarLoop([=](float s, float t, float p) { return soundSpeed(formula, s, t, p); }),
+         [=](const OceanColumns& c, std::span<float> out) {
+           soundSpeed(formula, c.salinity, c.temperature, c.pressure, out);
+         });
+  }
+  pair("Array/heatCapacity", scalarLoop([](float s, float t, float p) { return heatCapacity(s, t, p); }),
+       [](const OceanColumns& c, std::span<float> out) { heatCapacity(c.salinity, c.temperature, c.pressure, out); });
+  pair("Array/freezingTemperature", scalarLoop([](float s, float, float p) { return freezingTemperature(s, p); }),
+       [](const OceanColumns& c, std::span<float> out) { freezingTemperature(c.salinity, c.pressure, out); });
+  pair(
+      "Array/depthFromPressure",
+      [](const OceanColumns& c, std::span<float> out) {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = depthFromPressure(c.pressure[i], c.latitude);
+      },
+      [](const OceanColumns& c, std::span<float> out) { depthFromPressure(c.pressure, c.latitude, out); });
+  pair(
+      "Array/salinityFromConductivity",
+      [](const OceanColumns& c, std::span<float> out) {
+        for (std::size_t i = 0; i < out.size(); ++i) {
+          out[i] = salinityFromConductivity(c.conductivityRatio[i], c.temperature[i], c.pressure[i]);
+        }
+      },
+      [](const OceanColumns& c, std::span<float> out) {
+        salinityFromConductivity(c.conductivityRatio, c.temperature, c.pressure, out);
+      });
+}
+
+// The console report, with a line after each array run giving how many
+// times faster it is than the scalar loop before it: of the single runs,
+// or with --benchmark_repetitions of their medians.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+
+  void ReportRuns(const std::vector<Run>& reports) override {
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& run : reports) {
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || !(single || median)) continue;
+      const std::string name = run.run_name.str();
+      const auto slash = name.rfind('/');
+      const std::string routine = name.substr(0, slash), kind = name.substr(slash + 1);
+      if (kind == "scalar_loop") scalarTimes_[routine] = run.GetAdjustedRealTime();
+      if (kind != "array" || !scalarTimes_.contains(routine)) continue;
+      char line[160];
+      std::snprintf(line, sizeof line, "%-40s %6.2fx its scalar loop\n", (routine + " ratio").c_str(),
+                    scalarTimes_[routine] / run.GetAdjustedRealTime());
+      GetOutputStream() << line;
+    }
+  }
+
+ private:
+  std::map<std::string, double> scalarTimes_;
+};
+
 }  // namespace
 }  // namespace ondrava::seawater
+
+int main(int argc, char** argv) {
+  ondrava::seawater::registerArrayPairs();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Colours on a terminal only, as Google Benchmark's own report does by default.
+  ondrava::seawater::RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                                  : benchmark::ConsoleReporter::OO_Tabular);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

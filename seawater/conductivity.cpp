@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "seawater/array_loop.hpp"
 #include "seawater/polynomial.hpp"
 #include "seawater/seawater.hpp"
 
@@ -22,11 +23,7 @@ constexpr Coefficients<3> kPressureNumerator{2.070e-5f, -6.370e-10f, 3.989e-15f}
 constexpr Coefficients<3> kPressureDenominator{1.0f, 3.426e-2f, 4.464e-4f};
 constexpr Coefficients<2> kPressureDenominatorR{4.215e-1f, -3.107e-3f};
 
-}  // namespace
-
-float salinityFromConductivity(float conductivityRatio, float temperature, float pressure) {
-  // A NaN ratio passes on to give a NaN salinity, not a plausible 0.
-  if (conductivityRatio <= kSmallestRatio) return 0.0f;
+[[gnu::always_inline]] inline float practicalSalinity(float conductivityRatio, float temperature, float pressure) {
   const double r = conductivityRatio;
   const double t = temperature;
   const double p = pressure;
@@ -38,7 +35,30 @@ float salinityFromConductivity(float conductivityRatio, float temperature, float
   // X, the variable of both polynomials, is kept in single precision.
   const double x = static_cast<float>(std::sqrt(r / (pressureRatio * standardRatio)));
   const double correction = dt / (1.0 + kCorrectionScale * dt) * polynomial(kTemperatureCorrection, x);
-  return static_cast<float>(polynomial(kSalinity, x) + correction);
+  const float salinity = static_cast<float>(polynomial(kSalinity, x) + correction);
+  // A NaN ratio passes on to give a NaN salinity, not a plausible 0.
+  return conductivityRatio <= kSmallestRatio ? 0.0f : salinity;
+}
+
+}  // namespace
+
+float salinityFromConductivity(float conductivityRatio, float temperature, float pressure) {
+  return practicalSalinity(conductivityRatio, temperature, pressure);
+}
+
+namespace {
+
+ONDRAVA_ARRAY_LOOP void salinityFromConductivityLoop(std::span<const float> conductivityRatio,
+                                                     std::span<const float> temperature,
+                                                     std::span<const float> pressure, std::span<float> out) {
+  forEach<practicalSalinity>(out, conductivityRatio, temperature, pressure);
+}
+
+}  // namespace
+
+void salinityFromConductivity(std::span<const float> conductivityRatio, std::span<const float> temperature,
+                              std::span<const float> pressure, std::span<float> out) {
+  salinityFromConductivityLoop(conductivityRatio, temperature, pressure, out);
 }
 
 }  // namespace ondrava::seawater

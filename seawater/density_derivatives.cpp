@@ -1,43 +1,28 @@
 #include <cmath>
 
-#include "seawater/eos80_terms.hpp"
+#include "seawater/density_derivative_terms.hpp"
 #include "seawater/seawater.hpp"
 
 namespace ondrava::seawater {
 
-using namespace eos80;
+using eos80::barsFromDecibars;
+using eos80::inSituDerivative;
+using eos80::kDensityS;
+using eos80::kDensityS15;
+using eos80::kDensityS2;
+using eos80::kLinearPressureS;
+using eos80::kLinearPressureS15;
+using eos80::kModulusS;
+using eos80::kModulusS15;
+using eos80::kQuadraticPressureS;
 
 namespace {
-
-// Temperature derivatives of the EOS-80 polynomials.
-constexpr auto kPureWaterSigmaByT = derivative(kPureWaterSigma);
-constexpr auto kDensitySByT = derivative(kDensityS);
-constexpr auto kDensityS15ByT = derivative(kDensityS15);
-constexpr auto kPureWaterModulusByT = [] {
-  auto d = derivative(kPureWaterModulus);
-  d[3] = -2.062115e-4f;  // 4·e4, kept at seven digits rather than the exact product
-  return d;
-}();
-constexpr auto kModulusSByT = derivative(kModulusS);
-constexpr auto kModulusS15ByT = derivative(kModulusS15);
-constexpr auto kLinearPressureByT = derivative(kLinearPressure);
-constexpr auto kLinearPressureSByT = derivative(kLinearPressureS);
-constexpr auto kQuadraticPressureByT = derivative(kQuadraticPressure);
-constexpr auto kQuadraticPressureSByT = derivative(kQuadraticPressureS);
 
 // Salinity derivatives of the S^1.5 and S² terms.
 constexpr auto kDensityS15ByS = scaled(kDensityS15, 1.5);
 constexpr float kDensityS2ByS = static_cast<float>(2.0 * kDensityS2);
 constexpr auto kModulusS15ByS = scaled(kModulusS15, 1.5);
 constexpr float kLinearPressureS15ByS = static_cast<float>(1.5 * kLinearPressureS15);
-
-// ∂ρ/∂x of ρ = ρ0·K/(K - p) from ∂ρ0/∂x and ∂K/∂x, p in bars.
-float inSituDerivative(double surfaceDensity, double surfaceDerivative, double modulus, double modulusDerivative,
-                       double pb) {
-  const double reduced = modulus - pb;
-  return static_cast<float>((surfaceDerivative * modulus * reduced - pb * surfaceDensity * modulusDerivative) /
-                            (reduced * reduced));
-}
 
 using DensityDerivative = float (*)(float, float, float);
 
@@ -56,20 +41,7 @@ float ofSpecificVolume(DensityDerivative derivativeOf, float salinity, float tem
 }  // namespace
 
 float densityDerivativeT(float salinity, float temperature, float pressure) {
-  const double s = salinity;
-  const double t = temperature;
-  const double sqrtS = std::sqrt(std::fabs(s));
-  const double surfaceDerivative =
-      (polynomial(kDensitySByT, t) * s + polynomial(kDensityS15ByT, t) * s * sqrtS + polynomial(kPureWaterSigmaByT, t));
-  if (pressure == 0.0f) return static_cast<float>(surfaceDerivative);
-  const auto [surfaceDensity, modulus] = secantBulkModulus(salinity, temperature, pressure);
-  const double pb = barsFromDecibars(pressure);
-  const double modulusDerivative =
-      (polynomial(kPureWaterModulusByT, t) + polynomial(kModulusSByT, t) * s +
-       polynomial(kModulusS15ByT, t) * s * sqrtS +
-       (polynomial(kLinearPressureByT, t) + polynomial(kLinearPressureSByT, t) * s) * pb +
-       (polynomial(kQuadraticPressureByT, t) + polynomial(kQuadraticPressureSByT, t) * s) * pb * pb);
-  return inSituDerivative(surfaceDensity, surfaceDerivative, modulus, modulusDerivative, pb);
+  return eos80::densityDerivativeT(salinity, temperature, pressure);
 }
 
 float densityDerivativeS(float salinity, float temperature, float pressure) {
@@ -88,16 +60,7 @@ float densityDerivativeS(float salinity, float temperature, float pressure) {
 }
 
 float densityDerivativeP(float salinity, float temperature, float pressure) {
-  const auto [surfaceDensity, modulus] = secantBulkModulus(salinity, temperature, pressure);
-  const double s = salinity;
-  const double t = temperature;
-  const double pb = barsFromDecibars(pressure);
-  const double sqrtS = std::sqrt(s);
-  const double modulusByPressure = linearPressureTerm(s, t, s * sqrtS) + 2.0 * quadraticPressureTerm(s, t) * pb;
-  const double reduced = modulus - pb;
-  // The factor 0.1 turns the derivative per bar into one per decibar.
-  return static_cast<float>(0.1f * static_cast<double>(surfaceDensity) * (modulus - pb * modulusByPressure) /
-                            (reduced * reduced));
+  return eos80::densityDerivativeP(salinity, temperature, pressure);
 }
 
 float thermalExpansion(float salinity, float temperature, float pressure) {

@@ -48,12 +48,27 @@ inline float barsFromDecibars(float p) { return static_cast<float>(0.1f * static
   const double s15 = s * std::sqrt(std::fabs(s));
   const float surfaceDensity = static_cast<float>(surfaceSigma(s, t, s15) + 1000.0);
   const double modulus0 = surfaceModulus(s, t, s15);
-  // At the surface exactly, the pressure terms are never evaluated.
-  if (pressure == 0.0f) return {surfaceDensity, static_cast<float>(modulus0)};
   const double pb = barsFromDecibars(pressure);
   const double a = linearPressureTerm(s, t, s15);
   const double b = quadraticPressureTerm(s, t);
-  return {surfaceDensity, static_cast<float>(modulus0 + (a + b * pb) * pb)};
+  // At the surface exactly, the pressure terms do not count (selected, not
+  // branched on, so that array loops vectorise).
+  const double modulus = pressure == 0.0f ? modulus0 : modulus0 + (a + b * pb) * pb;
+  return {surfaceDensity, static_cast<float>(modulus)};
+}
+
+// The densities of densityState. At P = 0 exactly the in-situ values are
+// copies of the surface values.
+[[gnu::always_inline]] inline DensityState densityState(float salinity, float temperature, float pressure) {
+  const auto core = densityAndModulus(salinity, temperature, pressure);
+  const float surfaceDensity = core.surfaceDensity;
+  const float surfaceSigma = static_cast<float>(surfaceDensity - 1000.0);
+  // ρ(S,T,0)/(1 - p/K) with a single division.
+  const double pb = barsFromDecibars(pressure);
+  const double modulus = core.bulkModulus;
+  const float compressed = static_cast<float>(surfaceDensity * modulus / (modulus - pb));
+  const float rho = pressure == 0.0f ? surfaceDensity : compressed;
+  return {rho, surfaceDensity, surfaceSigma, static_cast<float>(rho - 1000.0)};
 }
 
 }  // namespace ondrava::seawater::eos80

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "seawater/array_loop.hpp"
 #include "seawater/eos80_terms.hpp"
 #include "seawater/seawater.hpp"
 
@@ -14,6 +15,17 @@ constexpr float kReferenceModulus = 21582.27f;
 constexpr float kReferenceLinearPressure = 3.35941f;
 constexpr float kReferenceQuadraticPressure = 5.032e-5f;
 
+// The values of densityState that the array routines give.
+[[gnu::always_inline]] inline float inSituDensity(float s, float t, float p) {
+  return eos80::densityState(s, t, p).inSituDensity;
+}
+[[gnu::always_inline]] inline float inSituSigma(float s, float t, float p) {
+  return eos80::densityState(s, t, p).sigma;
+}
+[[gnu::always_inline]] inline float oneAtmosphereSigma(float s, float t) {
+  return eos80::densityState(s, t, 0.0f).surfaceSigma;
+}
+
 }  // namespace
 
 DensityAndModulus secantBulkModulus(float salinity, float temperature, float pressure) {
@@ -21,19 +33,44 @@ DensityAndModulus secantBulkModulus(float salinity, float temperature, float pre
 }
 
 DensityState densityState(float salinity, float temperature, float pressure) {
-  const auto core = eos80::densityAndModulus(salinity, temperature, pressure);
-  const float surfaceDensity = core.surfaceDensity;
-  const float surfaceSigma = static_cast<float>(surfaceDensity - 1000.0);
-  if (pressure == 0.0f) return {surfaceDensity, surfaceDensity, surfaceSigma, surfaceSigma};
-  // ρ(S,T,0)/(1 - p/K) with a single division.
-  const double pb = eos80::barsFromDecibars(pressure);
-  const double modulus = core.bulkModulus;
-  const float rho = static_cast<float>(surfaceDensity * modulus / (modulus - pb));
-  return {rho, surfaceDensity, surfaceSigma, static_cast<float>(rho - 1000.0)};
+  return eos80::densityState(salinity, temperature, pressure);
 }
 
 float density(float salinity, float temperature, float pressure) {
   return densityState(salinity, temperature, pressure).inSituDensity;
+}
+
+namespace {
+
+ONDRAVA_ARRAY_LOOP void densityLoop(std::span<const float> salinity, std::span<const float> temperature,
+                                    std::span<const float> pressure, std::span<float> out) {
+  forEach<inSituDensity>(out, salinity, temperature, pressure);
+}
+
+ONDRAVA_ARRAY_LOOP void sigmaLoop(std::span<const float> salinity, std::span<const float> temperature,
+                                  std::span<const float> pressure, std::span<float> out) {
+  forEach<inSituSigma>(out, salinity, temperature, pressure);
+}
+
+ONDRAVA_ARRAY_LOOP void surfaceSigmaLoop(std::span<const float> salinity, std::span<const float> temperature,
+                                         std::span<float> out) {
+  forEach<oneAtmosphereSigma>(out, salinity, temperature);
+}
+
+}  // namespace
+
+void density(std::span<const float> salinity, std::span<const float> temperature, std::span<const float> pressure,
+             std::span<float> out) {
+  densityLoop(salinity, temperature, pressure, out);
+}
+
+void sigma(std::span<const float> salinity, std::span<const float> temperature, std::span<const float> pressure,
+           std::span<float> out) {
+  sigmaLoop(salinity, temperature, pressure, out);
+}
+
+void surfaceSigma(std::span<const float> salinity, std::span<const float> temperature, std::span<float> out) {
+  surfaceSigmaLoop(salinity, temperature, out);
 }
 
 SpecificVolumes specificVolumes(float salinity, float temperature, float pressure) {

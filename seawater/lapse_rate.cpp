@@ -1,3 +1,5 @@
+#include "seawater/array_loop.hpp"
+#include "seawater/lapse_rate_terms.hpp"
 #include "seawater/polynomial.hpp"
 #include "seawater/seawater.hpp"
 
@@ -21,12 +23,7 @@ constexpr float kR4 = 1.707106781f;
 constexpr float kR5 = 3.414213562f;
 constexpr float kR6 = 4.121320344f;
 
-constexpr double kCelsiusZero = 273.15;
-constexpr double kPascalsPerDecibar = 1.0e4;
-
-}  // namespace
-
-float adiabaticLapseRateBryden(float salinity, float temperature, float pressure) {
+[[gnu::always_inline]] inline float brydenLapseRate(float salinity, float temperature, float pressure) {
   const double t = temperature;
   const double p = pressure;
   const double ds = salinity - 35.0;
@@ -36,36 +33,98 @@ float adiabaticLapseRateBryden(float salinity, float temperature, float pressure
                              polynomial(kSurfaceSalinity, t) * ds + polynomial(kSurface, t)));
 }
 
-float adiabaticLapseRateEos(float salinity, float temperature, float pressure) {
-  const double rho = density(salinity, temperature, pressure);
-  const double slope = densityDerivativeT(salinity, temperature, pressure);
-  const double cp = heatCapacity(salinity, temperature, pressure);
-  return static_cast<float>(-(temperature + kCelsiusZero) * slope * kPascalsPerDecibar / (rho * rho * cp));
+// The lapse rates as types for the array loops, so that their calls are
+// direct and inline.
+struct BrydenLapseRate {
+  [[gnu::always_inline]] float operator()(float s, float t, float p) const { return brydenLapseRate(s, t, p); }
+};
+struct EosLapseRate {
+  [[gnu::always_inline]] float operator()(float s, float t, float p) const {
+    return eos80::adiabaticLapseRate(s, t, p);
+  }
+};
+
+// One increment of the Runge-Kutta step: the interval times the lapse rate.
+template <class Lapse>
+[[gnu::always_inline]] inline float increment(Lapse lapseRate, float s, float t, float p, double interval) {
+  return static_cast<float>(interval * lapseRate(s, t, p));
 }
 
-float potentialTemperature(float salinity, float temperature, float pressure, float referencePressure,
-                           LapseRate lapseRate) {
-  const auto step = [&](float t, float p, double interval) {
-    return static_cast<float>(interval * lapseRate(salinity, t, p));
-  };
+// θ by one Runge-Kutta step of a lapse rate: a routine, or a formula inlined
+// into an array loop.
+template <class Lapse>
+[[gnu::always_inline]] inline float integratePotentialTemperature(float salinity, float temperature, float pressure,
+                                                                  float referencePressure, Lapse lapseRate) {
   const double h = static_cast<float>(static_cast<double>(referencePressure) - pressure);
   const float midPressure = static_cast<float>(pressure + 0.5 * h);
   const float endPressure = static_cast<float>(midPressure + 0.5 * h);
 
-  float k = step(temperature, pressure, h);
+  float k = increment(lapseRate, salinity, temperature, pressure, h);
   float q = k;
   const float t1 = static_cast<float>(temperature + 0.5 * k);
 
-  k = step(t1, midPressure, h);
+  k = increment(lapseRate, salinity, t1, midPressure, h);
   const float t2 = static_cast<float>(t1 + kR1 * (static_cast<double>(k) - q));
   q = static_cast<float>(kR2 * static_cast<double>(k) + kR3 * static_cast<double>(q));
 
-  k = step(t2, midPressure, h);
+  k = increment(lapseRate, salinity, t2, midPressure, h);
   const float t3 = static_cast<float>(t2 + kR4 * (static_cast<double>(k) - q));
   q = static_cast<float>(kR5 * static_cast<double>(k) - kR6 * static_cast<double>(q));
 
-  k = step(t3, endPressure, h);
+  k = increment(lapseRate, salinity, t3, endPressure, h);
   return static_cast<float>(t3 + (static_cast<double>(k) - 2.0 * q) / 6.0);
+}
+
+}  // namespace
+
+float adiabaticLapseRateBryden(float salinity, float temperature, float pressure) {
+  return brydenLapseRate(salinity, temperature, pressure);
+}
+
+float adiabaticLapseRateEos(float salinity, float temperature, float pressure) {
+  return eos80::adiabaticLapseRate(salinity, temperature, pressure);
+}
+
+namespace {
+
+ONDRAVA_ARRAY_LOOP void adiabaticLapseRateLoop(LapseRateFormula formula, std::span<const float> salinity,
+                                               std::span<const float> temperature, std::span<const float> pressure,
+                                               std::span<float> out) {
+  if (formula == LapseRateFormula::equationOfState) {
+    forEach<eos80::adiabaticLapseRate>(out, salinity, temperature, pressure);
+  } else {
+    forEach<brydenLapseRate>(out, salinity, temperature, pressure);
+  }
+}
+
+ONDRAVA_ARRAY_LOOP void potentialTemperatureLoop(std::span<const float> salinity, std::span<const float> temperature,
+                                                 std::span<const float> pressure, float referencePressure,
+                                                 LapseRateFormula formula, std::span<float> out) {
+  if (formula == LapseRateFormula::equationOfState) {
+    forEach<integratePotentialTemperature<EosLapseRate>>(out, salinity, temperature, pressure, referencePressure,
+                                                         EosLapseRate{});
+  } else {
+    forEach<integratePotentialTemperature<BrydenLapseRate>>(out, salinity, temperature, pressure, referencePressure,
+                                                            BrydenLapseRate{});
+  }
+}
+
+}  // namespace
+
+void adiabaticLapseRate(LapseRateFormula formula, std::span<const float> salinity, std::span<const float> temperature,
+                        std::span<const float> pressure, std::span<float> out) {
+  adiabaticLapseRateLoop(formula, salinity, temperature, pressure, out);
+}
+
+float potentialTemperature(float salinity, float temperature, float pressure, float referencePressure,
+                           LapseRate lapseRate) {
+  return integratePotentialTemperature(salinity, temperature, pressure, referencePressure, lapseRate);
+}
+
+void potentialTemperature(std::span<const float> salinity, std::span<const float> temperature,
+                          std::span<const float> pressure, float referencePressure, LapseRateFormula formula,
+                          std::span<float> out) {
+  potentialTemperatureLoop(salinity, temperature, pressure, referencePressure, formula, out);
 }
 
 LapseRateFormula lapseRateFormulaNumbered(int number) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 // The seawater library: the properties of sea water and of the Earth that
 // oceanographic work needs, in single precision. Pure functions of numbers;
 // the one object, SalinityFromDensity, carries the start of its iteration
@@ -482,5 +484,52 @@ void profileDerivative(const float x[], const float y[], int count, float slopes
 // intervals: count - 1 values on the intervals, in any unit
 // levels: out, count values at the levels, in the unit of the intervals
 void levelsFromMidpoints(const float intervals[], int count, float levels[]);
+
+// ---- Arrays ----
+//
+// The routines above over arrays of values, for callers with whole profiles:
+// element i of out is what the routine of the same name gives for element i
+// of the inputs, to the bit (NaN for NaN). Every input holds at least as many
+// elements as out; out may be one of the inputs. Where the element routine
+// takes a formula, a latitude or a reference pressure, one is taken for the
+// whole array.
+
+// ρ(S,T,P), kg/m³, of density.
+void density(std::span<const float> salinity, std::span<const float> temperature, std::span<const float> pressure,
+             std::span<float> out);
+
+// σ(S,T,P), kg/m³, the sigma of densityState.
+void sigma(std::span<const float> salinity, std::span<const float> temperature, std::span<const float> pressure,
+           std::span<float> out);
+
+// σ(S,T,0), kg/m³, the surfaceSigma of densityState.
+void surfaceSigma(std::span<const float> salinity, std::span<const float> temperature, std::span<float> out);
+
+// θ, °C, of potentialTemperature with the lapse rate of a formula.
+void potentialTemperature(std::span<const float> salinity, std::span<const float> temperature,
+                          std::span<const float> pressure, float referencePressure, LapseRateFormula formula,
+                          std::span<float> out);
+
+// The adiabatic lapse rate, °C/dbar, by a formula.
+void adiabaticLapseRate(LapseRateFormula formula, std::span<const float> salinity, std::span<const float> temperature,
+                        std::span<const float> pressure, std::span<float> out);
+
+// The sound speed, m/s, by a formula.
+void soundSpeed(SoundSpeedFormula formula, std::span<const float> salinity, std::span<const float> temperature,
+                std::span<const float> pressure, std::span<float> out);
+
+// cp, J/(kg·°C), of heatCapacity.
+void heatCapacity(std::span<const float> salinity, std::span<const float> temperature, std::span<const float> pressure,
+                  std::span<float> out);
+
+// The freezing point, °C, of freezingTemperature.
+void freezingTemperature(std::span<const float> salinity, std::span<const float> pressure, std::span<float> out);
+
+// Depth, m, of depthFromPressure at one latitude.
+void depthFromPressure(std::span<const float> pressure, float latitude, std::span<float> out);
+
+// Practical salinity, psu, of salinityFromConductivity.
+void salinityFromConductivity(std::span<const float> conductivityRatio, std::span<const float> temperature,
+                              std::span<const float> pressure, std::span<float> out);
 
 }  // namespace ondrava::seawater

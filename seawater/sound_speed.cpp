@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "seawater/eos80_terms.hpp"
+#include "seawater/array_loop.hpp"
+#include "seawater/lapse_rate_terms.hpp"
 #include "seawater/polynomial.hpp"
 #include "seawater/seawater.hpp"
 
@@ -22,11 +23,7 @@ constexpr Coefficients<2> kSalinity15P0{-1.922e-2f, -4.42e-5f};
 constexpr Coefficients<2> kSalinity15P1{7.3637e-5f, 1.7945e-7f};
 constexpr Coefficients<2> kSalinity2{1.727e-3f, -7.9836e-6f};  // in p
 
-constexpr double kPascalsPerDecibar = 1.0e4;
-
-}  // namespace
-
-float soundSpeedChenMillero(float salinity, float temperature, float pressure) {
+[[gnu::always_inline]] inline float chenMillero(float salinity, float temperature, float pressure) {
   const double s = salinity;
   const double t = temperature;
   const double pb = eos80::barsFromDecibars(pressure);
@@ -42,7 +39,7 @@ float soundSpeedChenMillero(float salinity, float temperature, float pressure) {
   return static_cast<float>(pureWater + (a + b * sqrtS + d * s) * s);
 }
 
-float soundSpeedWilson(float salinity, float temperature, float pressure) {
+[[gnu::always_inline]] inline float wilson(float salinity, float temperature, float pressure) {
   const double t = temperature;
   const double pb = eos80::barsFromDecibars(pressure);
   const double ds = salinity - 35.0;
@@ -58,11 +55,49 @@ float soundSpeedWilson(float salinity, float temperature, float pressure) {
   return static_cast<float>(1449.14f + static_cast<double>(vt) + vp + vs + vstp);
 }
 
+// √(1/(∂ρ/∂p along an isentrope)), with √S.
+[[gnu::always_inline]] inline float fromEquationOfState(float salinity, float temperature, float pressure) {
+  const double lapseRate = eos80::adiabaticLapseRate(salinity, temperature, pressure);
+  const double isentropicSlope = lapseRate * eos80::densityDerivativeT(salinity, temperature, pressure) +
+                                 eos80::densityDerivativeP(salinity, temperature, pressure);
+  return static_cast<float>(std::sqrt(eos80::kPascalsPerDecibar / isentropicSlope));
+}
+
+}  // namespace
+
+float soundSpeedChenMillero(float salinity, float temperature, float pressure) {
+  return chenMillero(salinity, temperature, pressure);
+}
+
+float soundSpeedWilson(float salinity, float temperature, float pressure) {
+  return wilson(salinity, temperature, pressure);
+}
+
 float soundSpeedEos(float salinity, float temperature, float pressure) {
-  const double lapseRate = adiabaticLapseRateEos(salinity, temperature, pressure);
-  const double isentropicSlope = lapseRate * densityDerivativeT(salinity, temperature, pressure) +
-                                 densityDerivativeP(salinity, temperature, pressure);
-  return static_cast<float>(std::sqrt(kPascalsPerDecibar / isentropicSlope));
+  return fromEquationOfState(salinity, temperature, pressure);
+}
+
+namespace {
+
+ONDRAVA_ARRAY_LOOP void soundSpeedLoop(SoundSpeedFormula formula, std::span<const float> salinity,
+                                       std::span<const float> temperature, std::span<const float> pressure,
+                                       std::span<float> out) {
+  switch (formula) {
+    case SoundSpeedFormula::wilson:
+      return forEach<wilson>(out, salinity, temperature, pressure);
+    case SoundSpeedFormula::equationOfState:
+      return forEach<fromEquationOfState>(out, salinity, temperature, pressure);
+    case SoundSpeedFormula::chenMillero:
+      break;
+  }
+  forEach<chenMillero>(out, salinity, temperature, pressure);
+}
+
+}  // namespace
+
+void soundSpeed(SoundSpeedFormula formula, std::span<const float> salinity, std::span<const float> temperature,
+                std::span<const float> pressure, std::span<float> out) {
+  soundSpeedLoop(formula, salinity, temperature, pressure, out);
 }
 
 SoundSpeedFormula soundSpeedFormulaNumbered(int number) {

@@ -1,5 +1,8 @@
 #include "stations/level_completion.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "seawater/seawater.hpp"
 #include "text/line_source.hpp"
 #include "text/number_parse.hpp"
@@ -13,14 +16,18 @@ constexpr int kGridDecimals = 2;
 
 }  // namespace
 
-void completePressureAndDepth(StationTable& table, int level, float latitude, DepthOrPressure given) {
+void completePressureAndDepth(StationTable& table, int firstLevel, int count, float latitude, DepthOrPressure given) {
+  if (count < 1) return;
+  const int lastLevel = firstLevel + count - 1;
+  const std::span<float> pressure = table.column(LevelColumn::pressure, lastLevel).subspan(firstLevel - 1);
+  const std::span<float> depth = table.column(LevelColumn::depth, lastLevel).subspan(firstLevel - 1);
   if (given == DepthOrPressure::depth) {
-    table.at(LevelColumn::pressure, level) = seawater::pressureFromDepth(table.at(LevelColumn::depth, level), latitude,
-                                                                         kPressureTolerance, kPressureIterations)
-                                                 .pressure;
+    for (std::size_t i = 0; i < pressure.size(); ++i) {
+      pressure[i] = seawater::pressureFromDepth(depth[i], latitude, kPressureTolerance, kPressureIterations).pressure;
+    }
   } else {
-    table.at(LevelColumn::pressure, level) = table.at(LevelColumn::depth, level);
-    table.at(LevelColumn::depth, level) = seawater::depthFromPressure(table.at(LevelColumn::pressure, level), latitude);
+    std::copy(depth.begin(), depth.end(), pressure.begin());
+    seawater::depthFromPressure(pressure, latitude, depth);
   }
 }
 

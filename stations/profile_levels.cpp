@@ -30,9 +30,7 @@ Profile prepareProfile(const ProcessingOptions& options, const StationSession& s
     if (levelCount < 0) return {false, ProcessResult::unreadableField, 0};
     if (levelCount < 2) return {false, ProcessResult::done, levelCount};
   }
-  for (int k = 1; k <= levelCount; ++k) {
-    completePressureAndDepth(table, k, session.header.latitude, options.depthOrPressure);
-  }
+  completePressureAndDepth(table, 1, levelCount, session.header.latitude, options.depthOrPressure);
   const bool fromTheSurface = levelCount == 0 || table.at(LevelColumn::depth, 1) >= 0.0f;
   if (!fromTheSurface || !increasing(table, LevelColumn::pressure, levelCount) ||
       !increasing(table, LevelColumn::depth, levelCount)) {

@@ -1,6 +1,7 @@
 #include "stations/table_one.hpp"
 
 #include <array>
+#include <span>
 
 #include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
@@ -53,38 +54,49 @@ constinit const TableShape kTableOneShape = {
     .columns = kColumns,
 };
 
-void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level) {
-  const float p = table.at(LevelColumn::pressure, level), t = table.at(LevelColumn::temperature, level),
-              s = table.at(LevelColumn::salinity, level);
-  const float theta =
-      seawater::potentialTemperature(s, t, p, 0.0f, seawater::lapseRateFormula(options.lapseRateFormula));
-  table.at(potentialTemperature, level) = theta;
-  table.at(potentialDensityAnomaly, level) = seawater::densityState(s, theta, 0.0f).sigma;
-  table.at(densityAnomaly, level) = seawater::densityState(s, t, p).sigma;
-  const seawater::SpecificVolumes volumes = seawater::specificVolumes(s, t, p);
-  table.at(conventionalSpecificVolume, level) = volumes.conventionalVolume;
-  table.at(specificVolumeAnomaly, level) = volumes.anomaly;
-  table.at(soundSpeed, level) = seawater::soundSpeed(options.soundSpeedFormula, s, t, p);
-  table.at(heatCapacity, level) = seawater::heatCapacity(s, t, p);
+void computeTableOneColumns(const ProcessingOptions& options, StationTable& table, int levelCount) {
+  if (levelCount < 1) return;
+  const auto column = [&](Column c) { return table.column(c, levelCount); };
+  const std::span<const float> p = column(LevelColumn::pressure), t = column(LevelColumn::temperature),
+                               s = column(LevelColumn::salinity);
+  const std::span<float> theta = column(potentialTemperature);
+  seawater::potentialTemperature(s, t, p, 0.0f, options.lapseRateFormula, theta);
+  seawater::surfaceSigma(s, theta, column(potentialDensityAnomaly));
+  seawater::sigma(s, t, p, column(densityAnomaly));
+  for (int k = 1; k <= levelCount; ++k) {
+    const seawater::SpecificVolumes volumes = seawater::specificVolumes(
+        table.at(LevelColumn::salinity, k), table.at(LevelColumn::temperature, k), table.at(LevelColumn::pressure, k));
+    table.at(conventionalSpecificVolume, k) = volumes.conventionalVolume;
+    table.at(specificVolumeAnomaly, k) = volumes.anomaly;
+  }
+  seawater::soundSpeed(options.soundSpeedFormula, s, t, p, column(soundSpeed));
+  seawater::heatCapacity(s, t, p, column(heatCapacity));
 }
 
 Processed processStationTableI(const ProcessingOptions& options, const StationSession& session, StationTable& table,
                                const TableOutputs& outputs) {
   const StationHeader& header = session.header;
   const bool grids = options.layout == StationLayout::pairedGrids;
-  int computed = 0;
-  for (int k = 1; k <= header.levelCount; ++k) {
-    if (grids) {
+  // The columns are computed down to the deepest level read; the grid
+  // levels left blank in between are computed from what the table holds
+  // there and never written.
+  int computed = 0, deepest = 0;
+  if (grids) {
+    for (int k = 1; k <= header.levelCount; ++k) {
       bool unreadable = false;
       if (!gridLevelValues(session.lines, table, k, unreadable)) {
         if (unreadable) return ProcessResult::unreadableField;
         continue;
       }
+      completePressureAndDepth(table, k, 1, header.latitude, options.depthOrPressure);
+      ++computed;
+      deepest = k;
     }
-    completePressureAndDepth(table, k, header.latitude, options.depthOrPressure);
-    computeTableOneLevel(options, table, k);
-    ++computed;
+  } else {
+    completePressureAndDepth(table, 1, header.levelCount, header.latitude, options.depthOrPressure);
+    computed = deepest = header.levelCount;
   }
+  computeTableOneColumns(options, table, deepest);
   if (grids) {
     for (std::size_t i = 0; i < kGrids.size(); ++i) {
       const GridColumn& grid = kGrids[i];

@@ -35,7 +35,8 @@ inline constexpr GridFileNumbers kTableOneGridFiles = {1, 7};
 // Table I as the processor of a run.
 using TableOneProcessor = OperationProcessor<processStationTableI>;
 
-// The columns table I computes of level k from its level columns.
-void computeTableOneLevel(const ProcessingOptions& options, StationTable& table, int level);
+// The columns table I computes of levels 1..levelCount from their level
+// columns, each column over all the levels at once.
+void computeTableOneColumns(const ProcessingOptions& options, StationTable& table, int levelCount);
 
 }  // namespace ondrava::stations

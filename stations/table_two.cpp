@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "seawater/seawater.hpp"
 #include "stations/grid_writer.hpp"
@@ -97,12 +98,21 @@ void computeTableTwo(StationTable& table, int levelCount, float latitude) {
   const bool gradients = levelCount >= 2;
   if (gradients) levelGradients(table, levelCount);
   const double c = g / kDecibar;
+  // The in-situ density and the lapse rate of every level, in the columns
+  // of the adiabatic stability and the density number meanwhile.
+  if (levelCount >= 1) {
+    const auto column = [&](Column c) { return table.column(c, levelCount); };
+    const std::span<const float> p = column(LevelColumn::pressure), t = column(LevelColumn::temperature),
+                                 s = column(LevelColumn::salinity);
+    seawater::density(s, t, p, column(adiabaticStability));
+    seawater::adiabaticLapseRate(seawater::LapseRateFormula::bryden, s, t, p, column(densityNumber));
+  }
   for (int k = 1; k <= levelCount; ++k) {
     const float p = table.at(LevelColumn::pressure, k), t = table.at(LevelColumn::temperature, k),
                 s = table.at(LevelColumn::salinity, k);
-    const float a = static_cast<float>(seawater::density(s, t, p) * c);  // dbar per metre
+    const float a = static_cast<float>(table.at(adiabaticStability, k) * c);  // dbar per metre
     const float alpha = seawater::thermalExpansion(s, t, p);
-    const float adiabatic = -(seawater::adiabaticLapseRateBryden(s, t, p) * alpha * a);
+    const float adiabatic = -(table.at(densityNumber, k) * alpha * a);
     table.at(adiabaticStability, k) = adiabatic;
     if (!gradients) {
       for (const TableTwoColumn column : {stability, thermalStability, salineStability}) {
