@@ -47,7 +47,7 @@ class FreeFormSplitter {
 
   // Enough levels that handing a piece to a worker costs little beside
   // computing it, few enough that every worker has pieces.
-  static constexpr std::size_t kPieceBytes = 32 * 1024;
+  static constexpr std::size_t kPieceBytes = std::size_t{32} * 1024;
 
   text::LineSource lines_;
 };

@@ -4,7 +4,8 @@
 # any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build/default/compile_commands.json ] || cmake --preset default >/dev/null
+# clang's own compile commands: the GCC build's may hold options clang lacks.
+cmake --preset tidy >/dev/null
 folders=$(sed -n 's/^set(ONDRAVA_FOLDERS \(.*\))$/\1/p' CMakeLists.txt | tr ' ' '|')
 [ -n "$folders" ] || { echo "clang_tidy.sh: no ONDRAVA_FOLDERS in CMakeLists.txt" >&2; exit 2; }
-run-clang-tidy -p build/default -j "${TIDY_JOBS:-6}" -quiet "^$(pwd)/($folders)/[^/]*\.cpp\$"
+run-clang-tidy -p build/tidy -j "${TIDY_JOBS:-6}" -quiet "^$(pwd)/($folders)/[^/]*\.cpp\$"
