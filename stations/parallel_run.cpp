@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -271,40 +272,106 @@ bool concludeSlot(Slot& slot, const ParallelRun& run, RunResult& result, Station
   return true;
 }
 
-// Stations filled into slots in the input's order (fill: false once nothing
-// is to follow), computed on the workers, concluded in order.
+// The slots between the thread that fills them and the writer that
+// concludes them: free ones, and those in flight in the input's order.
+class SlotQueue {
+ public:
+  explicit SlotQueue(std::size_t slots) {
+    for (std::size_t i = slots; i > 0; --i) free_.push_back(i - 1);
+  }
+
+  // A free slot; nothing once the run is stopped.
+  std::optional<std::size_t> takeFree() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || !free_.empty(); });
+    if (stopped_) return std::nullopt;
+    const std::size_t slot = free_.back();
+    free_.pop_back();
+    return slot;
+  }
+  // A slot filled, the last when nothing is to follow it.
+  void filled(std::size_t slot, bool last) {
+    {
+      const std::lock_guard lock(mutex_);
+      inFlight_.push_back(slot);
+      filledAll_ = last;
+    }
+    changed_.notify_all();
+  }
+  // The oldest slot in flight; nothing when all are concluded or the run is stopped.
+  std::optional<std::size_t> oldest() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || filledAll_ || !inFlight_.empty(); });
+    if (stopped_ || inFlight_.empty()) return std::nullopt;
+    return inFlight_.front();
+  }
+  void concluded() {
+    {
+      const std::lock_guard lock(mutex_);
+      free_.push_back(inFlight_.front());
+      inFlight_.pop_front();
+    }
+    changed_.notify_all();
+  }
+  void stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::size_t> free_;
+  std::deque<std::size_t> inFlight_;
+  bool filledAll_ = false;
+  bool stopped_ = false;
+};
+
+// Stations filled into slots in the input's order on this thread (fill:
+// false once nothing is to follow), computed on the workers, concluded in
+// order on a writer thread, so that reading and writing overlap.
 RunResult runInOrder(const ParallelRun& run, StationSession& session, RunProgress& progress,
                      const std::function<bool(Slot&)>& fill) {
   RunResult result;
   std::vector<Slot> slots(static_cast<std::size_t>(run.threads) * kStationsInFlightPerThread);
-  std::vector<std::size_t> free;
-  for (std::size_t i = slots.size(); i > 0; --i) free.push_back(i - 1);
-  std::deque<std::size_t> inFlight;  // in the input's order
+  SlotQueue queue(slots.size());
   Workers workers(run.threads, slots, run.readerOf);
-  bool filling = true;
-  for (;;) {
-    // Fill ahead while there is room and the oldest station is not done.
-    if (filling && !free.empty() && (inFlight.empty() || !workers.isDone(inFlight.front()))) {
-      const std::size_t index = free.back();
-      free.pop_back();
-      Slot& slot = slots[index];
+  std::thread writer([&] {
+    while (const std::optional<std::size_t> oldest = queue.oldest()) {
+      workers.waitFor(*oldest);
+      if (!concludeSlot(slots[*oldest], run, result, session, progress)) {
+        queue.stop();
+        return;
+      }
+      queue.concluded();
+    }
+  });
+  try {
+    bool filling = true;
+    while (filling) {
+      const std::optional<std::size_t> index = queue.takeFree();
+      if (!index) break;
+      Slot& slot = slots[*index];
       if (!slot.table) {
         slot.table = std::make_unique<StationTable>(run.firstLevels, run.mostLevels);
         slot.work = run.makeWork(slot.buffer);
       }
       slot.stations.clear();
       filling = fill(slot);
-      inFlight.push_back(index);
-      if (slot.fromText || slot.stations.front().read.outcome == ReadOutcome::station) workers.hand(index);
-      continue;
+      // Handed before the writer can see it, so that it waits for its work.
+      if (slot.fromText || slot.stations.front().read.outcome == ReadOutcome::station) workers.hand(*index);
+      queue.filled(*index, !filling);
     }
-    if (inFlight.empty()) return result;
-    const std::size_t oldest = inFlight.front();
-    workers.waitFor(oldest);
-    if (!concludeSlot(slots[oldest], run, result, session, progress)) return result;
-    inFlight.pop_front();
-    free.push_back(oldest);
+  } catch (...) {
+    queue.stop();
+    writer.join();
+    throw;
   }
+  writer.join();
+  return result;
 }
 
 }  // namespace
