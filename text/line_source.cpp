@@ -1,30 +1,59 @@
 #include "text/line_source.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace ondrava::text {
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
-std::optional<std::string_view> LineSource::readLine() {
-  if (failed_) return std::nullopt;
-  input_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  const auto taken = static_cast<std::size_t>(input_.gcount());
+void LineSource::refill() {
+  if (block_.empty()) block_.resize(kBlock + kLongestLine + 2);
+  std::memmove(block_.data(), block_.data() + begin_, end_ - begin_);
+  end_ -= begin_;
+  begin_ = 0;
+  input_.read(block_.data() + end_, static_cast<std::streamsize>(block_.size() - end_));
+  end_ += static_cast<std::size_t>(input_.gcount());
   if (input_.bad()) {
     failed_ = true;
-    return std::nullopt;
+  } else if (!input_) {
+    inputEnded_ = true;
   }
-  if (input_.fail()) {
-    // Nothing taken at the end is the end; otherwise the line did not fit.
-    if (!(input_.eof() && taken == 0)) failed_ = tooLong_ = true;
-    return std::nullopt;
+}
+
+std::optional<std::string_view> LineSource::readLine() {
+  // A line end within kLongestLine + 1 characters and a CR may end a line
+  // that is not too long; past them the line is too long.
+  constexpr std::size_t kWindow = kLongestLine + 2;
+  while (!failed_) {
+    const char* const start = block_.data() + begin_;
+    const std::size_t available = end_ - begin_;
+    const auto* const lineEnd = static_cast<const char*>(std::memchr(start, '\n', std::min(available, kWindow)));
+    std::size_t length = 0;
+    if (lineEnd != nullptr) {
+      length = static_cast<std::size_t>(lineEnd - start);
+      begin_ += length + 1;
+      readEnded_ = true;
+    } else if (available >= kWindow) {
+      failed_ = tooLong_ = true;
+      break;
+    } else if (inputEnded_) {
+      if (available == 0) break;  // the end
+      length = available;
+      begin_ = end_;
+      readEnded_ = false;
+    } else {
+      refill();
+      continue;
+    }
+    if (length > kLongestLine) {
+      failed_ = tooLong_ = true;
+      break;
+    }
+    if (length > 0 && start[length - 1] == '\r') --length;
+    return std::string_view(start, length);
   }
-  readEnded_ = !input_.eof();
-  std::size_t length = readEnded_ ? taken - 1 : taken;  // the line end is counted but not stored
-  if (length > kLongestLine) {
-    failed_ = tooLong_ = true;
-    return std::nullopt;
-  }
-  if (length > 0 && buffer_[length - 1] == '\r') --length;
-  return std::string_view(buffer_.data(), length);
+  return std::nullopt;
 }
 
 std::optional<std::string_view> LineSource::next() {
@@ -32,13 +61,13 @@ std::optional<std::string_view> LineSource::next() {
     --blanksAhead_;
     ++lineNumber_;
     // Only the last line read ahead may lack its line end.
-    lineEnded_ = blanksAhead_ > 0 || lineAhead_ || readEnded_;
+    lineEnded_ = blanksAhead_ > 0 || ahead_ || readEnded_;
     return std::string_view();
   }
   std::optional<std::string_view> line;
-  if (lineAhead_) {
-    lineAhead_ = false;
-    line = std::string_view(buffer_.data(), aheadLength_);
+  if (ahead_) {
+    line = ahead_;
+    ahead_.reset();
   } else {
     line = readLine();
   }
@@ -48,24 +77,22 @@ std::optional<std::string_view> LineSource::next() {
     ++lineNumber_;
     failureCounted_ = failed_;
   }
-  if (line) lastLength_ = line->size();
+  if (line) last_ = *line;
   return line;
 }
 
 void LineSource::again() {
-  lineAhead_ = true;
-  aheadLength_ = lastLength_;
+  ahead_ = last_;
   --lineNumber_;
 }
 
 bool LineSource::onlyBlanksRemain() {
-  if (lineAhead_) return false;
+  if (ahead_) return false;
   for (;;) {
     const std::optional<std::string_view> line = readLine();
     if (!line) return !failed_;
     if (!isBlank(*line)) {
-      lineAhead_ = true;
-      aheadLength_ = line->size();
+      ahead_ = line;
       return false;
     }
     ++blanksAhead_;

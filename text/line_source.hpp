@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ondrava::text {
 
@@ -44,18 +44,26 @@ class LineSource {
   bool lineTooLong() const { return tooLong_; }
 
  private:
+  // The stream is read a block at a time: no call per line, and a line
+  // costs no more than finding its end.
+  static constexpr std::size_t kBlock = 64 * 1024;
+
   std::optional<std::string_view> readLine();
+  // Moves what is left of the block to its start and reads more after it.
+  void refill();
 
   std::istream& input_;
-  std::array<char, kLongestLine + 2> buffer_{};
+  std::vector<char> block_;  // read from the stream, [begin_, end_) not yet taken
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool inputEnded_ = false;
   long lineNumber_ = 0;
   bool failureCounted_ = false;
-  long blanksAhead_ = 0;    // blank lines read ahead and not yet returned
-  bool lineAhead_ = false;  // the buffer holds a line read ahead
-  std::size_t aheadLength_ = 0;
-  bool readEnded_ = true;  // the line readLine() gave last had its line end
+  long blanksAhead_ = 0;                   // blank lines read ahead and not yet returned
+  std::optional<std::string_view> ahead_;  // a line read ahead, in the block
+  bool readEnded_ = true;                  // the line readLine() gave last had its line end
   bool lineEnded_ = true;
-  std::size_t lastLength_ = 0;  // of the line next() returned last
+  std::string_view last_;  // the line next() returned last
   bool failed_ = false;
   bool tooLong_ = false;
 };
