@@ -46,7 +46,7 @@ class LineSource {
  private:
   // The stream is read a block at a time: no call per line, and a line
   // costs no more than finding its end.
-  static constexpr std::size_t kBlock = 64 * 1024;
+  static constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
   std::optional<std::string_view> readLine();
   // Moves what is left of the block to its start and reads more after it.
