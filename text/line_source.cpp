@@ -28,7 +28,8 @@ std::optional<std::string_view> LineSource::readLine() {
   while (!failed_) {
     const char* const start = block_.data() + begin_;
     const std::size_t available = end_ - begin_;
-    const auto* const lineEnd = static_cast<const char*>(std::memchr(start, '\n', std::min(available, kWindow)));
+    const auto* const lineEnd =
+        available == 0 ? nullptr : static_cast<const char*>(std::memchr(start, '\n', std::min(available, kWindow)));
     std::size_t length = 0;
     if (lineEnd != nullptr) {
       length = static_cast<std::size_t>(lineEnd - start);
