@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,14 @@
 #include "stations/table_lines.hpp"
 
 namespace ondrava::batch {
+
+namespace {
+
+// Below this a file is done before threads would be started for it (a
+// one-profile Argo file in an archive of thousands).
+constexpr std::uint64_t kSmallestParallelInput = std::uint64_t{1} << 20;
+
+}  // namespace
 
 int cpusAvailable() {
   cpu_set_t set;
@@ -70,7 +79,8 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   setup.lines = lines.get();
   setup.gridInputName = stationsOpened.gridName;
   if (table) {
-    setup.threads = command.threads.value_or(cpusAvailable());
+    const bool small = stationsOpened.fileSize && *stationsOpened.fileSize < kSmallestParallelInput;
+    setup.threads = command.threads.value_or(small ? 1 : cpusAvailable());
     setup.linesOver = linesOver;
     setup.output = &table->file();
   }

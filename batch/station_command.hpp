@@ -34,7 +34,7 @@ struct StationCommand {
   seawater::LapseRateFormula lapseRateFormula = seawater::LapseRateFormula::bryden;
   seawater::SoundSpeedFormula soundSpeedFormula = seawater::SoundSpeedFormula::chenMillero;
   std::optional<int> maxLevels;  // --max-levels: the most levels of a station; none: as many as it has
-  std::optional<int> threads;    // computing the stations; none: one per CPU available
+  std::optional<int> threads;    // computing the stations; none: one per CPU available (one for a file under 1 MiB)
   // --max-input-size: the most bytes of an Argo or exchange file from a stream.
   std::uint64_t maxInputSize = formats::kDefaultMaxStreamBytes;
   Language language = Language::english;

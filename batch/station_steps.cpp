@@ -71,6 +71,7 @@ std::optional<int> openStations(const StationCommand& command, const BatchMessag
   choices.cast = command.cast;
   choices.inputName = command.input;
   choices.fileSize = text::regularFileSize(command.input == "-" ? "/dev/stdin" : command.input);
+  opened.fileSize = choices.fileSize;
   choices.maxStreamBytes = command.maxInputSize;
   opened.input =
       formats::openStationInput(choices, opened.peeked->stream(), stations::secondFileAt(command.secondFile));

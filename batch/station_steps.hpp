@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -42,7 +43,8 @@ struct OpenedStations {
   std::ifstream file;
   std::unique_ptr<formats::PeekedInput> peeked;
   formats::StationInput input;
-  std::string gridName;  // file II of the paired grids as their grid files are named, code page 866
+  std::string gridName;                   // file II of the paired grids as their grid files are named, code page 866
+  std::optional<std::uint64_t> fileSize;  // the input's, when it is a regular file
 };
 
 // Opens the command's input and its reader. The exit status of a usage or
