@@ -736,8 +736,8 @@ Options of stations:
   --quiet, -q              no messages but errors
   --lapse-rate bryden|eos  adiabatic lapse rate for potential temperature
   --sound-speed chen-millero|wilson|eos
-  --threads N              compute on N threads (default: the CPUs available;
-                           1 computes on one), the table as with one
+  --threads N              compute on N threads (default: the CPUs available,
+                           one for a file under 1 MiB), the table as with one
   --max-levels N           refuse a station of more than N levels (default:
                            none, the table grows with the longest station)
   --max-input-size SIZE    refuse an Argo or exchange file of more than SIZE
