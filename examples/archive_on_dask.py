@@ -3,13 +3,17 @@
 
     archive_on_dask.py [--scheduler ADDRESS [--tls-ca-file FILE --tls-cert FILE
                        [--tls-key FILE]] | --workers N] [--ondrava PROGRAM]
-                       --mode I|II|convection [--depths|--pressures] [--csv]
+                       [--files-per-task N] --mode I|II|convection
+                       [--depths|--pressures] [--csv]
                        [other options of ondrava stations] INPUT_DIR OUTPUT_DIR
 
-One task per file of INPUT_DIR (hidden files and subdirectories are left
-out) runs `ondrava stations MODE ... -o OUTPUT_DIR/FILE.out -- FILE` (.csv
-with --csv) as a subprocess; a zip of exchange CTD files is one file, a
-station per cast. Without --scheduler a local cluster of N workers
+The files of INPUT_DIR (hidden files and subdirectories are left out) go to
+the tasks N at a time (default 16); each task runs `ondrava stations MODE
+... --output-dir OUTPUT_DIR -- FILE...` once for them, writing
+OUTPUT_DIR/FILE.out (.csv with --csv, .nc with --netcdf), so that the
+program and its netCDF library start once for N files; a task of one file
+runs `ondrava stations MODE ... -o OUTPUT_DIR/FILE.out -- FILE`. A zip of
+exchange CTD files is one file, a station per cast. Without --scheduler a local cluster of N workers
 (default: one per CPU) listens on the loopback address only and takes only
 this run's client, which holds the TLS certificate made for the run; a
 remote scheduler started with TLS takes the certificate files of the --tls
@@ -58,7 +62,20 @@ TASKS_AHEAD_PER_THREAD = 4
 
 
 # The script's options that take a value.
-VALUE_OPTIONS = ("--scheduler", "--tls-ca-file", "--tls-cert", "--tls-key", "--workers", "--ondrava", "--mode")
+VALUE_OPTIONS = (
+    "--scheduler",
+    "--tls-ca-file",
+    "--tls-cert",
+    "--tls-key",
+    "--workers",
+    "--ondrava",
+    "--mode",
+    "--files-per-task",
+)
+
+# Files a task sends through one run of ondrava (--output-dir): the program
+# and the netCDF library start once for them, not once a file.
+FILES_PER_TASK = 16
 
 
 def argument_parser():
@@ -78,6 +95,13 @@ def argument_parser():
     tls.add_argument("--tls-cert", metavar="FILE", help="this client's certificate")
     tls.add_argument("--tls-key", metavar="FILE", help="its private key (when not in the --tls-cert file)")
     parser.add_argument("--ondrava", metavar="PROGRAM", help="the ondrava program (default: ondrava on PATH)")
+    parser.add_argument(
+        "--files-per-task",
+        type=int,
+        default=FILES_PER_TASK,
+        metavar="N",
+        help="files each task sends through one run of ondrava (default %d)" % FILES_PER_TASK,
+    )
     parser.add_argument("--mode", required=True, choices=("I", "II", "convection"))
     given = parser.add_mutually_exclusive_group()
     given.add_argument("--depths", action="store_true", help="the files give depths (m)")
@@ -109,6 +133,8 @@ def parse_arguments(argv):
             parser.error("the script names the outputs and inputs itself: no %s" % option)
     if arguments.workers is not None and arguments.workers < 1:
         parser.error("--workers takes a whole number from 1")
+    if arguments.files_per_task < 1:
+        parser.error("--files-per-task takes a whole number from 1")
     check_tls_options(parser, arguments)
     arguments.input_dir, arguments.output_dir = (os.path.abspath(name) for name in directories)
     if not os.path.isdir(arguments.input_dir):
@@ -186,25 +212,45 @@ def remove_partials(directory, run, table=None):
                     os.remove(entry.path)
 
 
-def read_messages(stream, result):
-    """Reads ondrava's messages as they come into the result: the stations and
-    levels of its closing line, and the last other messages with their count."""
-    kept, count = collections.deque(maxlen=KEPT_MESSAGES), 0
+def message_lines(stream):
+    """ondrava's messages as they come, each cut at MESSAGE_BYTES."""
     for line in iter(lambda: stream.readline(MESSAGE_BYTES), b""):
         # Past MESSAGE_BYTES the rest of the line is read and dropped.
         cut = len(line) == MESSAGE_BYTES and not line.endswith(b"\n")
         rest = line
         while cut and rest and not rest.endswith(b"\n"):
             rest = stream.readline(MESSAGE_BYTES)
-        text = line.decode("utf-8", "replace").rstrip("\n") + (" [...]" if cut else "")
+        yield line.decode("utf-8", "replace").rstrip("\n") + (" [...]" if cut else "")
+
+
+class KeptMessages:
+    """One file's messages as they come: the stations and levels of its
+    closing line, and the last other messages with their count."""
+
+    def __init__(self):
+        self.kept, self.count, self.counts = collections.deque(maxlen=KEPT_MESSAGES), 0, None
+
+    def add(self, text):
         end = FILE_END.match(text)
         if end:
-            result["stations"], result["levels"] = (int(n) for n in end.groups() if n is not None)
+            self.counts = [int(n) for n in end.groups() if n is not None]
         elif text.strip() and not PROGRESS.match(text):
-            kept.append(text)
-            count += 1
-    result["messages"] = list(kept)
-    result["more_messages"] = count - len(kept)
+            self.kept.append(text)
+            self.count += 1
+
+    def into(self, result):
+        if self.counts:
+            result["stations"], result["levels"] = self.counts
+        result["messages"] = list(self.kept)
+        result["more_messages"] = self.count - len(self.kept)
+
+
+def read_messages(stream, result):
+    """Reads ondrava's messages as they come into the result."""
+    messages = KeptMessages()
+    for text in message_lines(stream):
+        messages.add(text)
+    messages.into(result)
 
 
 def file_result(source, reason, messages=()):
@@ -247,6 +293,79 @@ def process_file(ondrava, command, source, target, run):
     return result
 
 
+# What ondrava writes of many files in one run: the line before each file's
+# messages, and at the end a line of each file's end with its exit status.
+HEADINGS = ("File '%s' -> '%s'", "Файл '%s' -> '%s'")
+FILE_STATUS = re.compile(r"^  '.*': .* \((-?\d+)\)$")
+FILES_END = re.compile(r"^(Files|Файлов): \d+")
+
+
+def read_batch_messages(stream, pairs, results):
+    """Reads the messages of one run over many files into their results, as
+    read_messages does for one; returns the exit statuses of its summary."""
+    headings = {heading % pair: k for k, pair in enumerate(pairs) for heading in HEADINGS}
+    statuses, messages = [], {}
+    current = None
+    for text in message_lines(stream):
+        if text in headings:
+            current = headings[text]
+            messages[current] = KeptMessages()
+            continue
+        status = FILE_STATUS.match(text)
+        if status and len(statuses) < len(pairs):
+            statuses.append(int(status.group(1)))
+        elif current is not None and not FILES_END.match(text):
+            messages[current].add(text)
+    for k, kept in messages.items():
+        kept.into(results[k])
+    return statuses
+
+
+def process_files(ondrava, command, pairs, run):
+    """Runs ondrava once on the files of the task into the output directory
+    (--output-dir, each table written beside its name and renamed when
+    ondrava keeps it); a file that failed keeps no table, so that a rerun
+    does it again. One file goes as process_file sends it."""
+    if len(pairs) == 1:
+        return [process_file(ondrava, command, pairs[0][0], pairs[0][1], run)]
+    results = [file_result(source, "not run") for source, _ in pairs]
+    output_dir = os.path.dirname(pairs[0][1])
+    statuses = []
+    try:
+        with subprocess.Popen(
+            [ondrava, "stations"] + command + ["--output-dir", output_dir, "--"] + [source for source, _ in pairs],
+            stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+        ) as batch:
+            statuses = read_batch_messages(batch.stderr, pairs, results)
+        # A run that ended early leaves the files after its last status without one.
+        statuses += [batch.returncode if batch.returncode < 0 else None] * (len(pairs) - len(statuses))
+    except OSError as error:
+        statuses = [None] * len(pairs)
+        for result in results:
+            result["messages"] = ["cannot run %s: %s" % (ondrava, error)]
+    for (_, target), result, status in zip(pairs, results, statuses):
+        result["status"] = status
+        if status != 0:
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(target)
+            remove_staged(target)
+    return results
+
+
+def remove_staged(target):
+    """Removes what ondrava was writing beside the target (TARGET.XXXXXX.part)
+    when its run ended before it could."""
+    directory, name = os.path.split(target)
+    pattern = re.compile(re.escape(name) + r"\.[A-Za-z0-9]{6}\.part")
+    with os.scandir(directory) as entries:
+        for entry in entries:
+            if pattern.fullmatch(entry.name):
+                with contextlib.suppress(FileNotFoundError):
+                    os.remove(entry.path)
+
+
 def options_refused(ondrava, command, probe):
     """ondrava's messages when it refuses the options (exit status 2), found on
     one file here rather than once per file on the cluster."""
@@ -258,7 +377,7 @@ def options_refused(ondrava, command, probe):
 def work_list(arguments):
     """(source, target) of every file to process, largest first so that a long
     one does not start last, and the number of files already up to date."""
-    extension = ".csv" if arguments.csv else ".out"
+    extension = ".csv" if arguments.csv else ".nc" if "--netcdf" in arguments.command else ".out"
     work, up_to_date = [], 0
     for entry in os.scandir(arguments.input_dir):
         if entry.name.startswith(".") or not entry.is_file():
@@ -359,11 +478,11 @@ def task_failed(source, error):
 
 
 def run_tasks(client, ondrava, arguments, work, run, summary):
-    """One task per file, a few per worker thread ahead of the workers; the
-    count of threads is asked again now and then, as workers come and go.
-    Tasks go out and results come back in batches, which spares a round trip
-    to the scheduler per file. A task that ends in an error fails its file
-    alone, its partial tables removed here."""
+    """One task per --files-per-task files, a few per worker thread ahead of
+    the workers; the count of threads is asked again now and then, as workers
+    come and go. Tasks go out and results come back in batches, which spares
+    a round trip to the scheduler per task. A task that ends in an error
+    fails its files alone, their tables and partial tables removed here."""
     from distributed import as_completed
 
     pending = iter(work)
@@ -375,32 +494,37 @@ def run_tasks(client, ondrava, arguments, work, run, summary):
         nonlocal threads, asked
         if time.monotonic() - asked > 1.0:
             threads, asked = max(sum(client.nthreads().values()), 1), time.monotonic()
-        batch = list(itertools.islice(pending, max(TASKS_AHEAD_PER_THREAD * threads - running.count(), 0)))
-        if batch:
-            sources, targets = zip(*batch)
-            count = len(batch)
+        tasks = []
+        for _ in range(max(TASKS_AHEAD_PER_THREAD * threads - running.count(), 0)):
+            files = list(itertools.islice(pending, arguments.files_per_task))
+            if not files:
+                break
+            tasks.append(files)
+        if tasks:
+            count = len(tasks)
             futures = client.map(
-                process_file,
-                [ondrava] * count,
-                [arguments.command] * count,
-                sources,
-                targets,
-                [run] * count,
-                pure=False,
+                process_files, [ondrava] * count, [arguments.command] * count, tasks, [run] * count, pure=False
             )
-            in_flight.update((future.key, files) for future, files in zip(futures, batch))
+            in_flight.update((future.key, files) for future, files in zip(futures, tasks))
             running.update(futures)
 
     top_up()
     for batch in running.batches():
-        for future, result in batch:
-            source, target = in_flight.pop(future.key)
+        for future, results in batch:
+            files = in_flight.pop(future.key)
             if future.status != "finished":
                 # An error comes as (type, error, traceback), a cancelled task as the error.
-                error = result[1] if future.status == "error" else result
-                remove_partials(os.path.dirname(target), run, os.path.basename(target))
-                result = task_failed(source, error)
-            summary.add(result)
+                error = results[1] if future.status == "error" else results
+                results = []
+                for source, target in files:
+                    # What the task had written of its files is not known: none is kept.
+                    with contextlib.suppress(FileNotFoundError):
+                        os.remove(target)
+                    remove_partials(os.path.dirname(target), run, os.path.basename(target))
+                    remove_staged(target)
+                    results.append(task_failed(source, error))
+            for result in results:
+                summary.add(result)
         top_up()
 
 

@@ -31,8 +31,9 @@ HOSTILE_NAME = "-o x; $(touch pwned) 'q'.txt"
 
 CASES = [
     (["--mode", "I", "--pressures"], ".out"),
-    (["--mode", "II", "--pressures", "--csv"], ".csv"),
-    (["--mode", "convection", "--pressures", "--lapse-rate", "eos"], ".out"),
+    # Tasks of three files each, through one run of ondrava each, and of one.
+    (["--mode", "II", "--pressures", "--csv", "--files-per-task", "3"], ".csv"),
+    (["--mode", "convection", "--pressures", "--lapse-rate", "eos", "--files-per-task", "1"], ".out"),
 ]
 
 problems = []
@@ -88,9 +89,13 @@ def serial(arguments, source, output):
 
 
 def ondrava_arguments(options):
-    """The options of the script as ondrava takes them: the mode without --mode."""
+    """The options of the script as ondrava takes them: the mode without
+    --mode, and none of the script's own."""
     arguments = list(options)
     arguments.remove("--mode")
+    if "--files-per-task" in arguments:
+        at = arguments.index("--files-per-task")
+        del arguments[at : at + 2]
     return arguments
 
 
@@ -246,8 +251,9 @@ def check_misbehaving_ondrava(work_dir):
         text.write(MISBEHAVING_ONDRAVA % shlex.quote(ONDRAVA))
     os.chmod(program, 0o755)
     run = subprocess.run(
-        [sys.executable, SCRIPT, "--workers", "2", "--ondrava", program, "--mode", "I", "--pressures"]
-        + [input_dir, output_dir],
+        # One file a task: the stand-in runs as ondrava runs one file (-o).
+        [sys.executable, SCRIPT, "--workers", "2", "--ondrava", program, "--files-per-task", "1"]
+        + ["--mode", "I", "--pressures", input_dir, output_dir],
         # A result lost with its worker is fetched again after the connection
         # to the dead worker times out: 10 s here, not Dask's 30.
         env=dict(ENVIRONMENT, DASK_DISTRIBUTED__COMM__TIMEOUTS__CONNECT="10s"),
