@@ -1,6 +1,7 @@
 #include "text/compiled_line_format.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -23,13 +24,35 @@ std::uint64_t digitsBound(int digits) {
   return kIntegerPowersOfTen[static_cast<std::size_t>(digits)];
 }
 
-// Writes at least one digit of n to the left of `end`; returns the first.
-char* writeDigits(char* end, std::uint64_t n) {
-  do {
+// "00" to "99": two digits at a time take half the divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the last `count` digits of n, zeros included, to the left of
+// `end`; n keeps the digits before them. Returns the first written.
+char* writeLastDigits(char* end, std::uint64_t& n, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(n % 100) * 2], 2);
+    n /= 100;
+  }
+  if (count == 1) {
     *--end = static_cast<char>('0' + n % 10);
     n /= 10;
-  } while (n != 0);
+  }
   return end;
+}
+
+// Writes at least one digit of n to the left of `end`; returns the first.
+char* writeDigits(char* end, std::uint64_t n) {
+  while (n >= 100) end = writeLastDigits(end, n, 2);
+  return writeLastDigits(end, n, n >= 10 ? 2 : 1);
 }
 
 void writeAsterisks(char* end, int width) { std::memset(end - width, '*', static_cast<std::size_t>(width)); }
@@ -91,11 +114,7 @@ bool writeFixed(char* end, int width, int decimals, const std::array<std::uint64
     writeAsterisks(end, width);
     return true;
   }
-  char* next = end;
-  for (int i = 0; i < decimals; ++i) {
-    *--next = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
+  char* next = writeLastDigits(end, digits, decimals);
   *--next = '.';
   // The zero before the point is left out when the field is one short.
   if (digits != 0 || next - (end - width) > (negative ? 1 : 0)) next = writeDigits(next, digits);
