@@ -287,9 +287,9 @@ def check_misbehaving_ondrava(work_dir):
 def load_script():
     # Imported from the source tree, which keeps no bytecode.
     sys.dont_write_bytecode = True
-    specification = importlib.util.spec_from_file_location("archive_on_dask", SCRIPT)
-    module = importlib.util.module_from_spec(specification)
-    specification.loader.exec_module(module)
+    located = importlib.util.spec_from_file_location("archive_on_dask", SCRIPT)
+    module = importlib.util.module_from_spec(located)
+    located.loader.exec_module(module)
     return module
 
 
