@@ -31,4 +31,29 @@ class SharedLibrary {
   std::string problem_;
 };
 
+// The functions of a library, bound by `bindAll` the first time they are
+// asked for; null, with the problem, when the library or one of them is
+// missing. One set of Functions per library.
+template <typename Functions>
+const Functions* functionsOf(const char* fileName, const char* what, bool (*bindAll)(SharedLibrary&, Functions&),
+                             std::string& problem) {
+  struct Bound {
+    Functions functions{};
+    std::string problem;
+    bool ok = false;
+  };
+  static const Bound bound = [&] {
+    Bound loaded;
+    SharedLibrary library(fileName, what);
+    loaded.ok = bindAll(library, loaded.functions);
+    loaded.problem = library.problem();
+    return loaded;
+  }();
+  if (!bound.ok) {
+    problem = bound.problem;
+    return nullptr;
+  }
+  return &bound.functions;
+}
+
 }  // namespace ondrava::text
