@@ -11,21 +11,16 @@
 #include <vector>
 
 #include "batch/exit_status.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace ondrava::batch {
 namespace {
 
 namespace fs = std::filesystem;
 
-class HarmonicsCommandTest : public ::testing::Test {
+class HarmonicsCommandTest : public ::testing::Test, public testing::TestFolder {
  protected:
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string write(const std::string& name, const std::string& text) {
-    std::ofstream((folder_ / name).string(), std::ios::binary) << text;
-    return path(name);
-  }
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  HarmonicsCommandTest() : TestFolder("ondrava-harmonics") {}
 
   // Two days of hourly M2 of 1 m at 30 degrees around 2 m.
   static std::string tide(bool withTimes) {
@@ -43,10 +38,7 @@ class HarmonicsCommandTest : public ::testing::Test {
     return runHarmonicsCommand(command, out_, messages_);
   }
 
-  fs::path folder_ = fs::temp_directory_path() / ("ondrava-harmonics-" + std::to_string(::getpid()));
   std::ostringstream out_, messages_;
-
-  void SetUp() override { fs::create_directories(folder_); }
 };
 
 TEST_F(HarmonicsCommandTest, TheTableTheCsvAndTheResiduals) {

@@ -16,6 +16,7 @@
 #include "seawater/seawater.hpp"
 #include "tests/formats/argo_fixture.hpp"
 #include "tests/stations/station_fixture.hpp"
+#include "tests/support/test_folder.hpp"
 #include "text/number_parse.hpp"
 
 namespace ondrava::batch {
@@ -112,20 +113,9 @@ std::vector<double> tickValues(const Svg& svg, double SvgText::*across) {
   return most;
 }
 
-class PlotCommandTest : public ::testing::Test {
+class PlotCommandTest : public ::testing::Test, public testing::TestFolder {
  protected:
-  PlotCommandTest() {
-    folder_ = fs::temp_directory_path() / ("ondrava-plot-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  ~PlotCommandTest() override { fs::remove_all(folder_); }
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-    return path(name);
-  }
+  PlotCommandTest() : TestFolder("ondrava-plot") {}
 
   PlotCommand plotOf(const std::string& input, const std::string& output, PlotKind kind = PlotKind::ts) const {
     PlotCommand command;
@@ -142,7 +132,6 @@ class PlotCommandTest : public ::testing::Test {
   }
 
   std::ostringstream messages;
-  fs::path folder_;
 };
 
 struct FormatCase {
@@ -355,7 +344,7 @@ TEST_F(PlotCommandTest, FailuresAsTheStationCommandHasThem) {
       path("missing.txt"),
       testData("archive/unreadable.txt"),
       testData("casts/one_cast.tsv"),
-      folder_.string(),
+      folder().string(),
   };
   for (const std::string& input : inputs) {
     StationCommand table;
@@ -408,7 +397,7 @@ TEST_F(PlotCommandTest, FailuresAsTheStationCommandHasThem) {
                                 "/cairo.driver_info): install plplot-driver-cairo\n");
   fs::remove(path("no drivers"));
   std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(folder_)) left.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder())) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"in.svg", "profile.nc", "taken.png"}));
 }

@@ -18,6 +18,7 @@
 #include "formats/netcdf_library.hpp"
 #include "tests/formats/argo_fixture.hpp"
 #include "tests/stations/station_fixture.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace ondrava::batch {
 namespace {
@@ -27,20 +28,9 @@ using stations::ctdCast;
 using stations::readFile;
 using stations::stationData;
 
-class StationCommandTest : public ::testing::Test {
+class StationCommandTest : public ::testing::Test, public testing::TestFolder {
  protected:
-  StationCommandTest() {
-    folder_ = fs::temp_directory_path() / ("ondrava-batch-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  ~StationCommandTest() override { fs::remove_all(folder_); }
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-    return path(name);
-  }
+  StationCommandTest() : TestFolder("ondrava-batch") {}
 
   int run(StationCommand command) {
     messages.str("");
@@ -64,7 +54,6 @@ class StationCommandTest : public ::testing::Test {
   }
 
   std::ostringstream messages;
-  fs::path folder_;
 };
 
 TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
@@ -89,7 +78,7 @@ TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
        "Cannot create '" + path("no/such/folder/t.txt") + "': No such file or directory.\n"},
       {unreadable, unreadable, kUsageError,
        "The output '" + unreadable + "' is an input file; it would be destroyed.\n"},
-      {folder_.string(), path("t.txt"), kReadFailure, "Cannot open '" + folder_.string() + "': Is a directory.\n"},
+      {folder().string(), path("t.txt"), kReadFailure, "Cannot open '" + folder().string() + "': Is a directory.\n"},
       {decimalDegrees, path("t.txt"), kReadFailure,
        "Read failure in '" + decimalDegrees +
            "' at line 1 (station 7): a position of 60 minutes or more (decimal degrees, not degrees.minutes?).\n"},
@@ -781,7 +770,7 @@ TEST_F(StationCommandTest, ManyFilesEachIntoItsTable) {
 // refused before anything is written, by name or through a link.
 TEST_F(StationCommandTest, PairedGridsRefuseAGridFileAsAnInput) {
   const fs::path previous = fs::current_path();
-  fs::current_path(folder_);  // the grid files are written here
+  fs::current_path(folder());  // the grid files are written here
   fs::copy_file(stationData("grid_i.txt"), "grid_i.txt");
   fs::copy_file(stationData("grid_ii.txt"), "grid_ii.txt");
   fs::copy_file("grid_i.txt", "p001ir");
@@ -827,7 +816,7 @@ TEST_F(StationCommandTest, PairedGridsRefuseAGridFileAsAnInput) {
 // ("2 stations, 24 levels" in every mode).
 TEST_F(StationCommandTest, PairedGridsReportTheLevelsWritten) {
   const fs::path previous = fs::current_path();
-  fs::current_path(folder_);
+  fs::current_path(folder());
   const std::string full = "  ST0001 1982 08    1000  950  900  850  800  750  700  650  600  500  400  300 \n";
   const std::string oneLevel = "  ST0001 1982 08    3500                                                       \n";
   write("one_level.txt", oneLevel);
@@ -1091,7 +1080,7 @@ TEST_F(StationCommandTest, NetcdfWriteFailuresLeaveNoFile) {
     EXPECT_TRUE(messages.str().starts_with("Cannot create '" + output + "'")) << messages.str();
   }
   EXPECT_TRUE(fs::is_fifo(path("pipe")));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
 }
 
 }  // namespace
