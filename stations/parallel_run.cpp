@@ -15,8 +15,9 @@
 namespace ondrava::stations {
 namespace {
 
-// Enough stations ahead of the writer to keep every worker busy while one
-// long station is computed, few enough to bound the memory.
+// Enough slots (a station, or a piece of stations) ahead of the writer to
+// keep every worker busy while one long one is computed, few enough to
+// bound the memory.
 constexpr std::size_t kStationsInFlightPerThread = 4;
 
 class LineBuffer final : public LineOutput {
@@ -145,11 +146,6 @@ class Workers {
     ready_.notify_one();
   }
 
-  bool isDone(std::size_t slot) {
-    const std::lock_guard lock(mutex_);
-    return done_[slot] != 0;
-  }
-
   void waitFor(std::size_t slot) {
     std::unique_lock lock(mutex_);
     awaited_ = slot;
@@ -203,9 +199,8 @@ class Workers {
   std::vector<std::thread> threads_;
 };
 
-// What a station comes to, in the input's order, as runStations has it, its
-// lines those of the slot's buffer from `begin`; false when the run ends
-// with it.
+// What a station comes to, in the input's order, as runStations has it,
+// `lines` the lines it wrote; false when the run ends with it.
 bool conclude(const StationOutcome& station, std::string_view lines, const ParallelRun& run, RunResult& result,
               RunProgress& progress) {
   switch (station.read.outcome) {
