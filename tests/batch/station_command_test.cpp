@@ -732,6 +732,11 @@ TEST_F(StationCommandTest, ThreadsWriteWhatOneThreadWrites) {
       }
     }
   }
+  // A table that cannot be written fails on threads as on one.
+  StationCommand full = tableOf(inputs[0].path, "/dev/full");
+  full.threads = 3;
+  EXPECT_EQ(run(full), kWriteFailure) << messages.str();
+  EXPECT_NE(messages.str().find("Write failure in '/dev/full'"), std::string::npos) << messages.str();
 }
 
 // Many inputs in one run: each table as a run of its own writes it, the
