@@ -28,6 +28,11 @@ void TableOneOnThreads(benchmark::State& state) {
   command.threads = state.range(0) == 0 ? cpusAvailable() : static_cast<int>(state.range(0));
   double seconds = 0.0;
   for (auto _ : state) {
+    // A new table each time: replacing one makes the file system write the
+    // new one out at the rename, a cost of the disk and not of the run.
+    state.PauseTiming();
+    std::filesystem::remove(command.output);
+    state.ResumeTiming();
     std::ostringstream messages;
     const auto start = std::chrono::steady_clock::now();
     if (runStationCommand(command, messages) != 0) state.SkipWithError("the run did not finish");

@@ -30,34 +30,22 @@ std::optional<std::string_view> LineSource::readLine() {
     const std::size_t available = end_ - begin_;
     const auto* const lineEnd =
         available == 0 ? nullptr : static_cast<const char*>(std::memchr(start, '\n', std::min(available, kWindow)));
-    std::size_t length = 0;
-    if (lineEnd != nullptr) {
-      length = static_cast<std::size_t>(lineEnd - start);
-      begin_ += length + 1;
-      readEnded_ = true;
-    } else if (available >= kWindow) {
-      failed_ = tooLong_ = true;
-      break;
-    } else if (inputEnded_) {
-      if (available == 0) break;  // the end
-      length = available;
-      begin_ = end_;
-      readEnded_ = false;
-    } else {
+    if (lineEnd == nullptr && available < kWindow && !inputEnded_) {
       refill();
       continue;
     }
+    if (lineEnd == nullptr && available == 0) break;  // the end
+    const std::size_t length = lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - start) : available;
     if (length > kLongestLine) {
       failed_ = tooLong_ = true;
       break;
     }
-    if (length > 0 && start[length - 1] == '\r') --length;
-    return std::string_view(start, length);
+    return take(length, lineEnd != nullptr);
   }
   return std::nullopt;
 }
 
-std::optional<std::string_view> LineSource::next() {
+std::optional<std::string_view> LineSource::nextInGeneral() {
   if (blanksAhead_ > 0) {
     --blanksAhead_;
     ++lineNumber_;

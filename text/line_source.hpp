@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <string>
@@ -21,7 +23,22 @@ class LineSource {
 
   // The next line, valid until the next call; nothing at the end of the
   // stream, or when the line is too long or the stream fails (failed()).
-  std::optional<std::string_view> next();
+  std::optional<std::string_view> next() {
+    // Most lines end within the block with nothing read ahead: taken here,
+    // inline, since a reader of numbers asks for millions of them.
+    if (blanksAhead_ == 0 && !ahead_ && !failed_ && begin_ < end_) {
+      const char* const start = block_.data() + begin_;
+      const auto* const lineEnd =
+          static_cast<const char*>(std::memchr(start, '\n', std::min(end_ - begin_, kLongestLine + 1)));
+      if (lineEnd != nullptr) {
+        lineEnded_ = true;
+        ++lineNumber_;
+        last_ = take(static_cast<std::size_t>(lineEnd - start), true);
+        return last_;
+      }
+    }
+    return nextInGeneral();
+  }
 
   // Makes next() return the line it returned last once more, for a reader
   // that looked at a line before knowing how to read it. Only after a line
@@ -48,6 +65,17 @@ class LineSource {
   // costs no more than finding its end.
   static constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
+  // The `length` characters at the block's start as a line, and its line
+  // end where `ended`; a CR before the line end is no part of the line.
+  std::string_view take(std::size_t length, bool ended) {
+    const char* const start = block_.data() + begin_;
+    begin_ += ended ? length + 1 : length;
+    readEnded_ = ended;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    return {start, length};
+  }
+  // next() where a line runs past the block, was read ahead or is not there.
+  std::optional<std::string_view> nextInGeneral();
   std::optional<std::string_view> readLine();
   // Moves what is left of the block to its start and reads more after it.
   void refill();

@@ -670,17 +670,19 @@ TEST_F(StationCommandTest, ExchangeLevelsLeftOutAndCastsRefused) {
 }
 
 // Free-form stations of varied depth, every seventh with levels that do not
-// go down (not processable), then `ending`.
+// go down (not processable), then `ending`; values apart by blanks, tabs or
+// commas, some reads across two lines, some lines with a value to ignore.
 std::string manyStations(int count, const std::string& ending) {
+  const char* const apart[] = {" ", "\t", ",", "\n", " ,\t"};
   std::string file;
   for (int n = 1; n <= count; ++n) {
     const int levels = 1 + (n * 37) % 60;
-    file += std::to_string(n) + " " + std::to_string(40 + n % 30) + ".15 -" + std::to_string(n % 170) + ".45 " +
-            std::to_string(levels) + "\n";
+    file += std::to_string(n) + " " + std::to_string(40 + n % 30) + ".15" + (n % 11 == 0 ? "\n" : " ") + "-" +
+            std::to_string(n % 170) + ".45 " + std::to_string(levels) + "\n";
     for (int k = 0; k < levels; ++k) {
       const int depth = n % 7 == 0 ? 10 : k * 25;
-      file += std::to_string(depth) + " " + std::to_string(20.0 - k * 0.3 - n * 0.01) + " " +
-              std::to_string(34.5 + k * 0.01) + "\n";
+      file += std::to_string(depth) + apart[k % 5] + std::to_string(20.0 - k * 0.3 - n * 0.01) + apart[(k + n) % 5] +
+              std::to_string(34.5 + k * 0.01) + (k % 9 == 4 ? " 7\n" : "\n");
     }
   }
   return file + ending;
