@@ -1,9 +1,11 @@
 // The station command on the 5 M-level generated file on 1, 2, 4, 8 and all
 // the CPUs available, table I into a file; each run's rate as a multiple of
-// the one-thread rate measured first in the same run.
+// the one-thread rate measured first in the same run, both from the fastest
+// of their runs, since other work on a shared machine only slows a run.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -26,7 +28,7 @@ void TableOneOnThreads(benchmark::State& state) {
   command.depthOrPressure = stations::DepthOrPressure::pressure;
   command.quiet = true;
   command.threads = state.range(0) == 0 ? cpusAvailable() : static_cast<int>(state.range(0));
-  double seconds = 0.0;
+  double seconds = 1e300;
   for (auto _ : state) {
     // A new table each time: replacing one makes the file system write the
     // new one out at the rename, a cost of the disk and not of the run.
@@ -36,9 +38,8 @@ void TableOneOnThreads(benchmark::State& state) {
     std::ostringstream messages;
     const auto start = std::chrono::steady_clock::now();
     if (runStationCommand(command, messages) != 0) state.SkipWithError("the run did not finish");
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  seconds /= static_cast<double>(state.iterations());
   if (*command.threads == 1) oneThreadSeconds = seconds;
   state.SetItemsProcessed(state.iterations() * kStations * kLevels);
   state.counters["threads"] = *command.threads;
@@ -54,7 +55,7 @@ BENCHMARK(TableOneOnThreads)
     ->Arg(8)
     ->Arg(0)
     ->Unit(benchmark::kSecond)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseRealTime();
 
 }  // namespace
