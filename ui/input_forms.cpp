@@ -32,9 +32,11 @@ std::optional<double> typedNumber(std::string_view field) {
   return text::parseNumber(number);
 }
 
-void reportInputError(Screen& screen) {
-  screen.messageLines.set(1, text::toCp866("Ошибка ввода. Повторите!!!"));
-  showMessages(screen, screen.layout.resultsWindow, 1, true, true);
+// The refusal of a line that does not hold the numbers asked for.
+ResultLines unreadableLine() { return ResultLines().add(text::toCp866("Ошибка ввода. Повторите!!!")); }
+
+void reportInputError(Screen& screen, const ResultLines& refusal) {
+  showMessages(screen, screen.layout.resultsWindow, refusal, true, true);
 }
 
 // Splits the line into blank-separated fields and converts them; empty
@@ -72,13 +74,16 @@ FormStatus inputNumbers(Screen& screen, std::string_view prompt, int expectedCou
   LineEditor editor(screen, prompt, line, isNumberCharacter);
   for (;;) {
     if (editor.edit() == LineEditor::Result::kEscape) return FormStatus::escaped;
-    if (convertFields(editor.text(), expectedCount, values, countRead) &&
-        (!acceptable || acceptable(values.first(static_cast<std::size_t>(expectedCount))))) {
+    const bool read = convertFields(editor.text(), expectedCount, values, countRead);
+    const ResultLines refusal = !read        ? unreadableLine()
+                                : acceptable ? acceptable(values.first(static_cast<std::size_t>(expectedCount)))
+                                             : ResultLines();
+    if (refusal.count() == 0) {
       editor.close();
       return FormStatus::accepted;
     }
     screen.console.setCursorShape(console::kNoCursor);
-    reportInputError(screen);
+    reportInputError(screen, refusal);
     editor.restart();
   }
 }
@@ -131,7 +136,7 @@ FormStatus inputCalculatorNumber(Screen& screen, double previous, console::KeyPr
       }
     }
     console.setCursorShape(console::kNoCursor);
-    reportInputError(screen);
+    reportInputError(screen, unreadableLine());
     clearWindow(screen, entry);
     line.fill(' ');
     typed = 0;
