@@ -452,9 +452,8 @@ TEST_F(StationCommandTest, ArgoRowsNameTheirPlatformAndTime) {
   command.output = path("t.txt");
   ASSERT_EQ(run(command), kProcessed) << messages.str();
   const std::string table = readFile(path("t.txt"));
-  EXPECT_NE(table.find("\n# platform 3901938, cycle 1, 1949-12-31T00:00:00Z: PRES (mode R)"), std::string::npos)
-      << table;
-  EXPECT_NE(table.find("\n# platform 3901938, cycle 3, time unknown: PRES (mode R)"), std::string::npos) << table;
+  EXPECT_NE(table.find("\n# platform 3901938 cycle 1 1949-12-31T00:00:00Z: PRES (mode R)"), std::string::npos) << table;
+  EXPECT_NE(table.find("\n# platform 3901938 cycle 3 time unknown: PRES (mode R)"), std::string::npos) << table;
 }
 
 // A spreadsheet's cast, semicolons and decimal commas, with the bad flag of
@@ -569,8 +568,8 @@ TEST_F(StationCommandTest, ExchangeCastsAndAZipOfThemAsTheSameCsvCast) {
   EXPECT_EQ(valueRows(zipCsv, true), valueRows(csvOf(cast), false));
   EXPECT_TRUE(zipCsv.starts_with("station,latitude_deg,longitude_deg,platform,time_utc,pressure_dbar,")) << zipCsv;
   EXPECT_NE(zipCsv.find("\r\n8,60.5,-5.75,,2023-06-03T09:30:00Z,100,"), std::string::npos) << zipCsv;
-  EXPECT_NE(zipCsv.find(",\"33RR20230601_00008_00001_ct1.csv: station 8, cast 1: columns CTDPRS; CTDTMP [ITS-90]; "
-                        "CTDSAL; left out 1 of 3 levels with a flag of 3, 4 or 9 or -999\"\r\n"),
+  EXPECT_NE(zipCsv.find(",33RR20230601_00008_00001_ct1.csv: station 8 cast 1: columns CTDPRS; CTDTMP [ITS-90]; "
+                        "CTDSAL; left out 1 of 3 levels with a flag of 3/4/9 or -999\r\n"),
             std::string::npos)
       << zipCsv;
   StationCommand one = zip;
@@ -582,6 +581,38 @@ TEST_F(StationCommandTest, ExchangeCastsAndAZipOfThemAsTheSameCsvCast) {
 // An ODV spreadsheet, recognised from its header row or named, gives in
 // every mode the values of the same levels written as a CSV cast, with the
 // dates of its stations; one without its position is skipped.
+// Simple CSV readers (numpy's genfromtxt) split rows at every comma: the
+// notes of every format hold none, so every row splits into the header's
+// fields. A comma of the user's own, in a file name, is still quoted.
+TEST_F(StationCommandTest, CsvRowsOfEveryFormatSplitAtEveryComma) {
+  const std::string cnv = write("cast,one.cnv", readFile(stationData("../cnv/cast.cnv")));
+  const std::string inputs[] = {stationData("../casts/two_stations.csv"),
+                                stationData("../exchange/33RR20230601_00007_00001_ct1.csv"),
+                                stationData("../exchange/33RR20230601_ct1.zip"),
+                                stationData("../odv/two_stations.txt"),
+                                write("identity.nc", formats::argoFile("identity")),
+                                write("multi.nc", formats::argoFile("multi"))};
+  for (const std::string& input : inputs) {
+    StationCommand command = tableOf(input, "");
+    command.depthOrPressure.reset();
+    std::istringstream csv(csvOf(command));
+    std::string header;
+    std::getline(csv, header);
+    const auto fields = std::count(header.begin(), header.end(), ',');
+    EXPECT_TRUE(header.ends_with(",source\r")) << input;
+    int rows = 0;
+    for (std::string row; std::getline(csv, row); ++rows) {
+      EXPECT_EQ(std::count(row.begin(), row.end(), ','), fields) << input << ": " << row;
+      EXPECT_EQ(row.find('"'), std::string::npos) << input << ": " << row;
+    }
+    EXPECT_GT(rows, 0) << input;
+  }
+  StationCommand command = tableOf(cnv, "");
+  command.depthOrPressure.reset();
+  EXPECT_NE(csvOf(command).find(",\"file " + cnv + "; columns prDM; t090C; sal00; left out 0 of 6 levels"),
+            std::string::npos);
+}
+
 TEST_F(StationCommandTest, OdvSpreadsheetsAsTheSameCsvCast) {
   const std::string cast = write("cast.csv",
                                  "Station,Latitude,Longitude,Depth,Temperature,Salinity\n"
@@ -639,7 +670,7 @@ TEST_F(StationCommandTest, ExchangeLevelsLeftOutAndCastsRefused) {
       {"placeless.csv", exchangeCast("STNNBR = 12\nLATITUDE = -999\nLONGITUDE = -5.25\n", good), kProcessed,
        "Station 12 skipped: no usable position.\nFile processed: 0 stations, 0 levels.\n", ""},
       {"named.csv", exchangeCast("STNNBR = A7\nLATITUDE = 60.5\nLONGITUDE = -5.25\n", good), kProcessed,
-       "Station 1 processed.\nFile processed: 1 station, 1 level.\n", "# station A7, cast unknown: columns"},
+       "Station 1 processed.\nFile processed: 1 station, 1 level.\n", "# station A7 cast unknown: columns"},
       {"no_salinity.csv", exchangeCast(place, good).replace(exchangeCast(place, good).find("CTDSAL,"), 6, "SALNTY"),
        kReadFailure, "at line 8: no column CTDSAL in the row of names.\n", ""},
       {"text.csv", exchangeCast(place, "1.0,2,warm,2,35.2,2\n"), kReadFailure,
