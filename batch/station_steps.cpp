@@ -79,7 +79,7 @@ std::optional<int> openStations(const StationCommand& command, const BatchMessag
     case formats::InputProblem::none:
       break;
     case formats::InputProblem::choices:
-      messages << opened.input.message << '\n';
+      messages << say.usageError(opened.input.message) << '\n';
       return kUsageError;
     case formats::InputProblem::unreadable:
       messages << say.notOfItsFormat(command.input, opened.input.message, opened.input.line) << '\n';

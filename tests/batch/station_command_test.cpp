@@ -69,18 +69,20 @@ TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
       {good, path("t.txt"), kProcessed,
        "Station 1 processed.\nStation 2 processed.\nFile processed: 2 stations, 5 levels.\n"},
       {path("missing.txt"), path("t.txt"), kReadFailure,
-       "Cannot open '" + path("missing.txt") + "': No such file or directory.\n"},
+       "ondrava: Cannot open '" + path("missing.txt") + "': No such file or directory.\n"},
       {unreadable, path("t.txt"), kReadFailure,
-       "Read failure in '" + unreadable + "' at line 3 (station 7): a value that does not read as a number.\n"},
+       "ondrava: Read failure in '" + unreadable +
+           "' at line 3 (station 7): a value that does not read as a number.\n"},
       {good, "/dev/full", kWriteFailure,
-       "Station 1 processed.\nStation 2 processed.\nWrite failure in '/dev/full': No space left on device.\n"},
+       "Station 1 processed.\nStation 2 processed.\nondrava: Write failure in '/dev/full': No space left on device.\n"},
       {good, path("no/such/folder/t.txt"), kWriteFailure,
-       "Cannot create '" + path("no/such/folder/t.txt") + "': No such file or directory.\n"},
+       "ondrava: Cannot create '" + path("no/such/folder/t.txt") + "': No such file or directory.\n"},
       {unreadable, unreadable, kUsageError,
-       "The output '" + unreadable + "' is an input file; it would be destroyed.\n"},
-      {folder().string(), path("t.txt"), kReadFailure, "Cannot open '" + folder().string() + "': Is a directory.\n"},
+       "ondrava: The output '" + unreadable + "' is an input file; it would be destroyed.\nTry 'ondrava --help'.\n"},
+      {folder().string(), path("t.txt"), kReadFailure,
+       "ondrava: Cannot open '" + folder().string() + "': Is a directory.\n"},
       {decimalDegrees, path("t.txt"), kReadFailure,
-       "Read failure in '" + decimalDegrees +
+       "ondrava: Read failure in '" + decimalDegrees +
            "' at line 1 (station 7): a position of 60 minutes or more (decimal degrees, not degrees.minutes?).\n"},
   };
   for (const Case& c : cases) {
@@ -344,23 +346,25 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   const Case cases[] = {
       {argoTable, kProcessed,
        "Station 40 skipped: no usable level.\nStation 41 processed.\nFile processed: 1 station, 2 levels.\n"},
-      {argoDepths, kUsageError, "Argo profiles give pressures, not depths\n"},
+      {argoDepths, kUsageError, "ondrava: Argo profiles give pressures, not depths\nTry 'ondrava --help'.\n"},
       {argoLong, kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
       {argoSmallTable, kReadFailure,
-       "Read failure in '" + argoLong.input + "' in profile 1 (station 12): more levels than 2 (--max-levels).\n"},
+       "ondrava: Read failure in '" + argoLong.input +
+           "' in profile 1 (station 12): more levels than 2 (--max-levels).\n"},
       {argoDamaged, kReadFailure,
-       "Read failure in '" + argoDamaged.input +
+       "ondrava: Read failure in '" + argoDamaged.input +
            "': a damaged or truncated netCDF file: dimension 'N_PROF' is 9223372036854775808 long, longer than the "
            "file.\n"},
       {castTable, kReadFailure,
-       "Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
+       "ondrava: Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
       {placeless, kReadFailure,
-       "Read failure in '" + placeless.input +
+       "ondrava: Read failure in '" + placeless.input +
            "' at line 1: no latitude column and no --lat: give the position with --lat and --lon.\n"},
       {halfCastTable, kReadFailure,
-       "Read failure in '" + halfCast +
+       "ondrava: Read failure in '" + halfCast +
            "' at line 1: no salinity column (salinity, sal, psal, or --columns s=NAME).\n"},
-      {layoutUnsaid, kUsageError, "say whether the file gives depths or pressures: --depths or --pressures\n"},
+      {layoutUnsaid, kUsageError,
+       "ondrava: say whether the file gives depths or pressures: --depths or --pressures\nTry 'ondrava --help'.\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.command), c.status) << c.command.input;
@@ -391,7 +395,7 @@ TEST_F(StationCommandTest, AStreamIsReadUpToItsLimit) {
     int status;
     std::string message;
   };
-  const std::string past = "Read failure in '" + pipe + "': more than ";
+  const std::string past = "ondrava: Read failure in '" + pipe + "': more than ";
   const Case cases[] = {
       {profile, profile.size(), kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
       {profile, profile.size() - 1, kReadFailure,
@@ -520,7 +524,7 @@ TEST_F(StationCommandTest, CnvCastsAsTheSameLevelsOfACsvCast) {
   command.depthOrPressure.reset();
   EXPECT_EQ(run(command), kReadFailure);
   EXPECT_EQ(messages.str(),
-            "Read failure in '" + placeless +
+            "ondrava: Read failure in '" + placeless +
                 "' at line 4: no latitude column and no --lat: give the position with --lat and --lon.\n");
   command.format = formats::InputFormat::csv;  // as --lat alone chooses
   command.cast.latitude = 60.5;
@@ -697,7 +701,7 @@ TEST_F(StationCommandTest, ExchangeLevelsLeftOutAndCastsRefused) {
       << readFile(path("t.txt"));
   ipts68.depthOrPressure = stations::DepthOrPressure::depth;
   EXPECT_EQ(run(ipts68), kUsageError);
-  EXPECT_EQ(messages.str(), "exchange CTD files give pressures (CTDPRS), not depths\n");
+  EXPECT_EQ(messages.str(), "ondrava: exchange CTD files give pressures (CTDPRS), not depths\nTry 'ondrava --help'.\n");
 }
 
 // Free-form stations of varied depth, every seventh with levels that do not
@@ -788,7 +792,7 @@ TEST_F(StationCommandTest, ManyFilesEachIntoItsTable) {
   EXPECT_NE(said.find("File '" + good + "' -> '" + folder + "/good.txt.out'\nStation 1 processed.\n"),
             std::string::npos)
       << said;
-  EXPECT_NE(said.find("Read failure in '" + bad + "' at line 3 (station 7)"), std::string::npos) << said;
+  EXPECT_NE(said.find("ondrava: Read failure in '" + bad + "' at line 3 (station 7)"), std::string::npos) << said;
   EXPECT_NE(said.find("  '" + good + "': processed (0)\n  '" + bad + "': read failure (1)\n"), std::string::npos)
       << said;
   EXPECT_TRUE(said.ends_with("Files: 3, processed: 2, failed: 1.\n")) << said;
@@ -820,11 +824,14 @@ TEST_F(StationCommandTest, PairedGridsRefuseAGridFileAsAnInput) {
   };
   const Case cases[] = {
       {stations::RunMode::tableI, "p001ir", kUsageError,
-       "The grid file 'p001ir' is an input file; the run would append to it as it reads it.\n"},
+       "ondrava: The grid file 'p001ir' is an input file; the run would append to it as it reads it.\nTry 'ondrava "
+       "--help'.\n"},
       {stations::RunMode::tableII, "grid_i.txt", kUsageError,
-       "The grid file 'p027ir' is an input file; the run would append to it as it reads it.\n"},
+       "ondrava: The grid file 'p027ir' is an input file; the run would append to it as it reads it.\nTry 'ondrava "
+       "--help'.\n"},
       {stations::RunMode::winterConvection, "p042ir", kUsageError,
-       "The grid file 'p042ir' is an input file; the run would append to it as it reads it.\n"},
+       "ondrava: The grid file 'p042ir' is an input file; the run would append to it as it reads it.\nTry 'ondrava "
+       "--help'.\n"},
   };
   for (const Case& c : cases) {
     StationCommand command = tableOf(c.first, "-");
@@ -904,9 +911,9 @@ TEST_F(StationCommandTest, TheTableGrowsWithTheStation) {
        "Station 1 processed.\nWarning: station 1: its level count 6001" + narrow +
            "File processed: 1 station, 6001 levels.\n"},
       {cast, 6000, kReadFailure,
-       "Read failure in '" + cast + "' at line 6002 (station 1): more levels than 6000 (--max-levels).\n"},
+       "ondrava: Read failure in '" + cast + "' at line 6002 (station 1): more levels than 6000 (--max-levels).\n"},
       {longer, 1199, kReadFailure,
-       "Station 1 processed.\nRead failure in '" + longer +
+       "Station 1 processed.\nondrava: Read failure in '" + longer +
            "' at line 4 (station 2): more levels than 1199 (--max-levels).\n"},
       {longer, std::nullopt, kProcessed,
        "Station 1 processed.\nStation 2 processed.\nWarning: station 2: its level count 1200" + narrow +
@@ -1113,7 +1120,7 @@ TEST_F(StationCommandTest, NetcdfWriteFailuresLeaveNoFile) {
     StationCommand command = tableOf(stationData("free_form.txt"), output);
     command.netcdf = true;
     EXPECT_EQ(run(command), kWriteFailure);
-    EXPECT_TRUE(messages.str().starts_with("Cannot create '" + output + "'")) << messages.str();
+    EXPECT_TRUE(messages.str().starts_with("ondrava: Cannot create '" + output + "'")) << messages.str();
   }
   EXPECT_TRUE(fs::is_fifo(path("pipe")));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
