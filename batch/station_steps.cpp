@@ -64,7 +64,7 @@ std::optional<int> openStations(const StationCommand& command, const BatchMessag
   }
   opened.peeked = std::make_unique<formats::PeekedInput>(*source);
   formats::InputChoices choices;
-  choices.format = formats::formatToRead(command.layout, command.format, opened.peeked->head());
+  choices.format = formats::formatToRead(command.layout, command.format, opened.peeked->head(), command.cast);
   choices.given = command.depthOrPressure;
   choices.scale = command.scale;
   choices.raw = command.raw;

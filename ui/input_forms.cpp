@@ -26,12 +26,6 @@ bool isNumberCharacter(int c) {
   return c == ' ' || c == '+' || c == '-' || c == '.' || c == ',' || (c >= '0' && c <= '9') || c == 'E' || c == 'e';
 }
 
-std::optional<double> typedNumber(std::string_view field) {
-  std::string number(field);
-  std::replace(number.begin(), number.end(), ',', '.');
-  return text::parseNumber(number);
-}
-
 // The refusal of a line that does not hold the numbers asked for.
 ResultLines unreadableLine() { return ResultLines().add(text::toCp866("Ошибка ввода. Повторите!!!")); }
 
@@ -56,7 +50,7 @@ bool convertFields(std::string_view line, int expectedCount, std::span<float> va
     ++countRead;
     if (!valid) continue;
     const std::optional<float> number =
-        field.size() <= kLongestField ? text::singlePrecision(typedNumber(field)) : std::nullopt;
+        field.size() <= kLongestField ? text::singlePrecision(text::parseTypedNumber(field)) : std::nullopt;
     if (!number || countRead > expectedCount || countRead > static_cast<int>(values.size())) {
       valid = false;
       continue;
@@ -129,7 +123,7 @@ FormStatus inputCalculatorNumber(Screen& screen, double previous, console::KeyPr
     }
     if (!finish) continue;
     if (typed > 0) {
-      if (const auto number = typedNumber(std::string_view(line.data(), line.size()))) {
+      if (const auto number = text::parseTypedNumber(std::string_view(line.data(), line.size()))) {
         console.setCursorShape(console::kNoCursor);
         value = *number;
         return FormStatus::accepted;

@@ -382,6 +382,57 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   EXPECT_NE(table.find(",20,35,19.99"), std::string::npos) << table;  // ITS-90 as read
 }
 
+// The options of casts choose CSV, yet a file that shows another kind (or
+// no cast, and --columns names none) is what it shows, and they are
+// refused for it with what it is, the input left unread and no table made.
+TEST_F(StationCommandTest, TheOptionsOfCastsAreRefusedForOtherFiles) {
+  const std::string freeForm = stationData("free_form.txt");
+  const std::string argo = write("profile.nc", formats::argoFile("core_r"));
+  const std::string zip = stationData("../exchange/33RR20230601_ct1.zip");
+  const std::string belong = " to CSV casts, .cnv files and ODV spreadsheets";
+  const std::string unplaced = belong + " without a position of their own";
+  const std::string argoIs = "' is an Argo file, whose profiles carry their own positions";
+  const std::string zipIs = "' is an exchange CTD file";
+  formats::CastOptions lat, lon, latLon, missing;
+  lat.latitude = 5.0;
+  lon.longitude = 3.0;
+  latLon = lat;
+  latLon.longitude = 3.0;
+  missing.missing = {"-999"};
+  struct Case {
+    std::string input;
+    std::optional<formats::InputFormat> format;  // as the options of casts choose, or --format csv
+    formats::CastOptions cast;
+    std::string said;
+  };
+  const Case cases[] = {
+      {freeForm, formats::InputFormat::csv, lat,
+       "--lat belongs" + unplaced + "; '" + freeForm +
+           "' shows no header row of a cast and is read as a station file of layout 1"},
+      {argo, formats::InputFormat::csv, latLon, "--lat and --lon belong" + unplaced + "; '" + argo + argoIs},
+      {argo, std::nullopt, lon, "--lon belongs" + unplaced + "; '" + argo + argoIs},
+      {zip, formats::InputFormat::csv, latLon,
+       "--lat and --lon belong" + unplaced + "; '" + zip + zipIs + ", whose casts carry their own positions"},
+      {zip, formats::InputFormat::csv, missing, "--missing belongs" + belong + "; '" + zip + zipIs},
+  };
+  for (const Case& c : cases) {
+    StationCommand command = tableOf(c.input, path("t.txt"));
+    command.format = c.format;
+    command.cast = c.cast;
+    EXPECT_EQ(run(command), kUsageError) << c.input;
+    EXPECT_EQ(messages.str(), "ondrava: " + c.said + "\nTry 'ondrava --help'.\n");
+    EXPECT_FALSE(fs::exists(path("t.txt"))) << c.input;
+  }
+  // Columns named make the file a cast, whatever it shows not.
+  StationCommand named = tableOf(write("named.csv", "p;t;s\n5;18,5;35,6\n"), path("t.csv"));
+  named.format = formats::InputFormat::csv;
+  named.depthOrPressure.reset();
+  named.cast.columns = {"p", "", "t", "s"};
+  named.cast.latitude = 60.5;
+  named.cast.longitude = 5.0;
+  EXPECT_EQ(run(named), kProcessed) << messages.str();
+}
+
 // An Argo file is read whole: from a pipe up to the limit, refused past it
 // (/dev/zero grew the program by gigabytes); a regular file within its
 // size, whatever the limit.
