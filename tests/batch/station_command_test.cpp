@@ -102,6 +102,13 @@ TEST_F(StationCommandTest, QuietAndRussian) {
   EXPECT_EQ(run(command), kProcessed);
   EXPECT_EQ(messages.str(),
             "Станция 1 обработана.\nСтанция 2 обработана.\nФайл обработан, станций: 2, горизонтов: 5.\n");
+  // The messages that end a command, and the hint of a usage error, in Russian too.
+  const std::string input = write("in.txt", readFile(command.input));
+  StationCommand overwrite = tableOf(input, input);
+  overwrite.language = Language::russian;
+  EXPECT_EQ(run(overwrite), kUsageError);
+  EXPECT_EQ(messages.str(),
+            "ondrava: Выходной файл '" + input + "' совпадает с входным.\nПодробнее: ondrava --help.\n");
   EXPECT_EQ(messageLanguage(nullptr, "", "ru_RU.UTF-8"), Language::russian);
   EXPECT_EQ(messageLanguage("C", nullptr, "ru_RU.UTF-8"), Language::english);  // LC_ALL decides
   EXPECT_EQ(messageLanguage("", "ru", "en_GB.UTF-8"), Language::russian);
