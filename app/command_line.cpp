@@ -153,17 +153,11 @@ bool castColumns(std::string_view list, formats::CastColumns& columns) {
   return true;
 }
 
+// Typed as in the forms: 60,5 is 60.5.
 std::optional<double> degrees(std::string_view text, double largest) {
-  const std::optional<double> value = text::parseNumber(text);
+  const std::optional<double> value = text::parseTypedNumber(text);
   if (!value || std::fabs(*value) > largest) return std::nullopt;
   return value;
-}
-
-// Any of --columns, --lat, --lon and --missing given.
-bool castChoices(const formats::CastOptions& cast) {
-  const formats::CastColumns& columns = cast.columns;
-  return !columns.pressure.empty() || !columns.depth.empty() || !columns.temperature.empty() ||
-         !columns.salinity.empty() || cast.latitude || cast.longitude || !cast.missing.empty();
 }
 
 // What the arguments of a stations command have said so far.
@@ -393,7 +387,7 @@ Message contradiction(const StationsSaid& said) {
     return "layout 3 grids are written as read: no --its90";
   const bool cast = command.format == formats::InputFormat::csv || command.format == formats::InputFormat::cnv ||
                     command.format == formats::InputFormat::odv || command.format == std::nullopt;
-  if (castChoices(command.cast) && !cast)
+  if (formats::castOptionsGiven(command.cast) && !cast)
     return "--columns, --lat, --lon and --missing belong to CSV casts, .cnv files and ODV spreadsheets";
   return std::nullopt;
 }
@@ -410,7 +404,7 @@ StationsSaid nothingSaid(const ui::Settings& defaults) {
 // The command of what was said, which contradiction() found consistent.
 batch::StationCommand stationCommandOf(StationsSaid& said) {
   batch::StationCommand& command = said.command;
-  if (castChoices(command.cast) && !command.format) command.format = formats::InputFormat::csv;
+  if (formats::castOptionsGiven(command.cast) && !command.format) command.format = formats::InputFormat::csv;
   command.mode = *said.mode;
   command.depthOrPressure = said.given;
   command.input = *said.input;

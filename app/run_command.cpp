@@ -55,7 +55,8 @@ int runCommand(const Command& command) {
     return batch::runHarmonicsCommand(localised, std::cout, std::cerr);
   }
   if (const auto* error = std::get_if<UsageError>(&command)) {
-    std::cerr << "ondrava: " << error->message << "\nTry 'ondrava --help'.\n";
+    // The parser's messages are in English, and so is the line after them.
+    std::cerr << batch::BatchMessages(batch::Language::english).usageError(error->message) << '\n';
   }
   return batch::kUsageError;  // the interactive program is not a command to run here
 }

@@ -14,6 +14,9 @@ bool isRussian(std::string_view name) { return name == "ru" || name.starts_with(
 
 std::string quoted(const std::string& path) { return path == "-" ? "-" : "'" + path + "'"; }
 
+// The form of every message that ends a command.
+std::string ending(const std::string& message) { return "ondrava: " + message; }
+
 }  // namespace
 
 Language messageLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
@@ -22,6 +25,12 @@ Language messageLanguage(const char* lcAll, const char* lcMessages, const char* 
   }
   return Language::english;
 }
+
+std::string BatchMessages::usageError(const std::string& message) const {
+  return ending(message) + (russian_ ? "\nПодробнее: ondrava --help." : "\nTry 'ondrava --help'.");
+}
+
+std::string BatchMessages::failure(const std::string& message) const { return ending(message); }
 
 std::string BatchMessages::stationProcessed(int number) const {
   return (russian_ ? "Станция " : "Station ") + std::to_string(number) + (russian_ ? " обработана." : " processed.");
@@ -60,7 +69,7 @@ std::string BatchMessages::stationLineTooNarrow(const stations::StationHeader& h
 
 std::string BatchMessages::notOfItsFormat(const std::string& input, const std::string& problem, long line) const {
   const std::string at = line > 0 ? (russian_ ? ", строка " : " at line ") + std::to_string(line) : std::string();
-  return (russian_ ? "Ошибка чтения " : "Read failure in ") + quoted(input) + at + ": " + problem + ".";
+  return ending((russian_ ? "Ошибка чтения " : "Read failure in ") + quoted(input) + at + ": " + problem + ".");
 }
 
 std::string BatchMessages::fileProcessed(int stations, long long levels) const {
@@ -75,16 +84,18 @@ std::string BatchMessages::readFailure(const std::string& input, const stations:
                                        const stations::StationHeader& lastHeader, int maxLevels,
                                        bool maxLevelsGiven) const {
   const stations::ReadProblemReason reason = stations::readProblemReason(read.problem, maxLevels);
-  if (reason.of == stations::ReadProblemReason::Of::nothing) return (russian_ ? reason.russian : reason.english) + ".";
+  if (reason.of == stations::ReadProblemReason::Of::nothing) {
+    return ending((russian_ ? reason.russian : reason.english) + ".");
+  }
   std::string what = russian_ ? reason.russian : reason.english;
   if (!russian_ && maxLevelsGiven && read.problem == stations::ReadProblem::tooManyLevels) what += " (--max-levels)";
   const std::string station = std::to_string(lastHeader.number);
   const std::string place =
       russian_ ? (read.profile ? ", профиль " : ", строка ") : (read.profile ? " in profile " : " at line ");
-  return russian_ ? "Ошибка чтения " + quoted(input) + place + std::to_string(read.line) + " (станция " + station +
-                        "): " + what + "."
-                  : "Read failure in " + quoted(input) + place + std::to_string(read.line) + " (station " + station +
-                        "): " + what + ".";
+  return ending(russian_ ? "Ошибка чтения " + quoted(input) + place + std::to_string(read.line) + " (станция " +
+                               station + "): " + what + "."
+                         : "Read failure in " + quoted(input) + place + std::to_string(read.line) + " (station " +
+                               station + "): " + what + ".");
 }
 
 std::string BatchMessages::fileHeading(const std::string& input, const std::string& output) const {
@@ -110,26 +121,29 @@ std::string BatchMessages::filesEnded(int files, int failed) const {
 std::string BatchMessages::sameOutputName(const std::string& output, const std::string& first,
                                           const std::string& second) const {
   if (russian_) {
-    return "Файлы " + quoted(first) + " и " + quoted(second) + " дали бы одну таблицу " + quoted(output) + ".";
+    return usageError("Файлы " + quoted(first) + " и " + quoted(second) + " дали бы одну таблицу " + quoted(output) +
+                      ".");
   }
-  return "The inputs " + quoted(first) + " and " + quoted(second) + " would both write " + quoted(output) + ".";
+  return usageError("The inputs " + quoted(first) + " and " + quoted(second) + " would both write " + quoted(output) +
+                    ".");
 }
 
 std::string BatchMessages::cannotMakeFolder(const std::string& folder, int error) const {
-  return (russian_ ? "Не создаётся папка " : "Cannot make the folder ") + quoted(folder) + ": " + std::strerror(error) +
-         ".";
+  return ending((russian_ ? "Не создаётся папка " : "Cannot make the folder ") + quoted(folder) + ": " +
+                std::strerror(error) + ".");
 }
 
 std::string BatchMessages::writeFailure(const std::string& output, int error) const {
-  return (russian_ ? "Ошибка записи " : "Write failure in ") + quoted(output) + ": " + std::strerror(error) + ".";
+  return ending((russian_ ? "Ошибка записи " : "Write failure in ") + quoted(output) + ": " + std::strerror(error) +
+                ".");
 }
 
 std::string BatchMessages::cannotOpen(const std::string& input, int error) const {
-  return (russian_ ? "Не открывается " : "Cannot open ") + quoted(input) + ": " + std::strerror(error) + ".";
+  return ending((russian_ ? "Не открывается " : "Cannot open ") + quoted(input) + ": " + std::strerror(error) + ".");
 }
 
 std::string BatchMessages::cannotCreate(const std::string& output, int error) const {
-  return (russian_ ? "Не создается " : "Cannot create ") + quoted(output) + ": " + std::strerror(error) + ".";
+  return ending((russian_ ? "Не создается " : "Cannot create ") + quoted(output) + ": " + std::strerror(error) + ".");
 }
 
 std::string BatchMessages::outputIsInput(const std::string& output, const std::string& input) const {
@@ -137,50 +151,57 @@ std::string BatchMessages::outputIsInput(const std::string& output, const std::s
   const bool fromStandardInput = input == "-";
   if (russian_) {
     const std::string what = toStandardOutput ? "Стандартный вывод" : "Выходной файл " + quoted(output);
-    return what + " совпадает " +
-           (fromStandardInput  ? std::string("со стандартным вводом.")
-            : toStandardOutput ? "с входным файлом " + quoted(input) + "."
-                               : std::string("с входным."));
+    return usageError(what + " совпадает " +
+                      (fromStandardInput  ? std::string("со стандартным вводом.")
+                       : toStandardOutput ? "с входным файлом " + quoted(input) + "."
+                                          : std::string("с входным.")));
   }
   const std::string what = toStandardOutput ? "Standard output" : "The output " + quoted(output);
-  return what +
-         (fromStandardInput  ? std::string(" is the file on standard input")
-          : toStandardOutput ? " is the input " + quoted(input)
-                             : std::string(" is an input file")) +
-         "; it would be destroyed.";
+  return usageError(what +
+                    (fromStandardInput  ? std::string(" is the file on standard input")
+                     : toStandardOutput ? " is the input " + quoted(input)
+                                        : std::string(" is an input file")) +
+                    "; it would be destroyed.");
 }
 
 std::string BatchMessages::gridFileIsInput(const std::string& grid) const {
-  return russian_ ? "Файл сетки " + quoted(grid) + " совпадает с входным."
-                  : "The grid file " + quoted(grid) + " is an input file; the run would append to it as it reads it.";
+  return usageError(russian_ ? "Файл сетки " + quoted(grid) + " совпадает с входным."
+                             : "The grid file " + quoted(grid) +
+                                   " is an input file; the run would append to it as it reads it.");
 }
 
 std::string BatchMessages::outOfMemory() const {
-  return russian_ ? "Не хватает оперативной памяти." : "Not enough memory for the station table.";
+  return ending(russian_ ? "Не хватает оперативной памяти." : "Not enough memory for the station table.");
 }
 
 std::string BatchMessages::dataUnreadable(const std::string& input, int recordsRead) const {
-  return russian_ ? "Ошибка чтения " + quoted(input) + " после " + std::to_string(recordsRead) +
-                        " записей: значение не читается как число."
-                  : "Read failure in " + quoted(input) + " after " + std::to_string(recordsRead) +
-                        " records: a value that does not read as a number.";
+  return ending(russian_ ? "Ошибка чтения " + quoted(input) + " после " + std::to_string(recordsRead) +
+                               " записей: значение не читается как число."
+                         : "Read failure in " + quoted(input) + " after " + std::to_string(recordsRead) +
+                               " records: a value that does not read as a number.");
 }
 
 std::string BatchMessages::tooManyValues(const std::string& input, int limit, bool pairs) const {
   const std::string count = std::to_string(limit);
   if (russian_) {
-    return "В " + quoted(input) + " больше " + count + (pairs ? " пар" : " значений") + "; расчет не выполнен.";
+    return ending("В " + quoted(input) + " больше " + count + (pairs ? " пар" : " значений") + "; расчет не выполнен.");
   }
-  return quoted(input) + " holds more than " + count + (pairs ? " pairs" : " values") + "; nothing was computed.";
+  return ending(quoted(input) + " holds more than " + count + (pairs ? " pairs" : " values") +
+                "; nothing was computed.");
 }
 
 std::string BatchMessages::noValues(const std::string& input, bool pairs) const {
-  if (russian_) return "В " + quoted(input) + (pairs ? " нет пар" : " нет значений") + "; расчет не выполнен.";
-  return quoted(input) + (pairs ? " holds no pairs" : " holds no values") + "; nothing was computed.";
+  if (russian_) return ending("В " + quoted(input) + (pairs ? " нет пар" : " нет значений") + "; расчет не выполнен.");
+  return ending(quoted(input) + (pairs ? " holds no pairs" : " holds no values") + "; nothing was computed.");
 }
 
 std::string BatchMessages::harmonicProblem(const std::string& input,
                                            const mathematics::HarmonicAnalysis& analysis) const {
+  return ending(harmonicProblemText(input, analysis));
+}
+
+std::string BatchMessages::harmonicProblemText(const std::string& input,
+                                               const mathematics::HarmonicAnalysis& analysis) const {
   using mathematics::HarmonicProblem;
   if (russian_) {
     std::string text = quoted(input) + ":";
@@ -214,14 +235,14 @@ std::string BatchMessages::harmonicProblem(const std::string& input,
 
 std::string BatchMessages::nothingToPlot(const std::string& input, bool selection) const {
   if (russian_) {
-    return "В " + quoted(input) +
-           (selection ? " нет выбранных --stations станций с горизонтами" : " нет станций с горизонтами") +
-           "; рисовать нечего.";
+    return ending("В " + quoted(input) +
+                  (selection ? " нет выбранных --stations станций с горизонтами" : " нет станций с горизонтами") +
+                  "; рисовать нечего.");
   }
-  return quoted(input) +
-         (selection ? " holds no station with levels among those --stations selects"
-                    : " holds no station with levels") +
-         "; there is nothing to plot.";
+  return ending(
+      quoted(input) +
+      (selection ? " holds no station with levels among those --stations selects" : " holds no station with levels") +
+      "; there is nothing to plot.");
 }
 
 }  // namespace ondrava::batch

@@ -16,10 +16,18 @@ enum class Language { english, russian };
 Language messageLanguage(const char* lcAll, const char* lcMessages, const char* lang);
 
 // The messages of a command-line run, one line each (UTF-8, without the
-// line end).
+// line end). A message that ends the command (a failure, a refusal)
+// begins with "ondrava: "; that of a usage error is followed by the line
+// that points to the help. The lines of the stations and of the files,
+// which scripts read, are as they always were.
 class BatchMessages {
  public:
   explicit BatchMessages(Language language) : russian_(language == Language::russian) {}
+
+  // A command used wrongly: the message, then where the help tells how.
+  std::string usageError(const std::string& message) const;
+  // A failure of the message's own, such as a library that is missing.
+  std::string failure(const std::string& message) const;
 
   std::string stationProcessed(int number) const;
   std::string stationNotProcessable(int number) const;
@@ -55,6 +63,8 @@ class BatchMessages {
   std::string nothingToPlot(const std::string& input, bool selection) const;
 
  private:
+  std::string harmonicProblemText(const std::string& input, const mathematics::HarmonicAnalysis& analysis) const;
+
   bool russian_;
 };
 

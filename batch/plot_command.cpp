@@ -92,7 +92,7 @@ int runPlotCommand(const PlotCommand& command, std::ostream& messages) {
     case plots::PlotWrite::End::written:
       return kProcessed;
     case plots::PlotWrite::End::noLibrary:
-      messages << written.problem << '\n';
+      messages << say.failure(written.problem) << '\n';
       return kWriteFailure;
     case plots::PlotWrite::End::cannotCreate:
       messages << say.cannotCreate(output, written.error) << '\n';

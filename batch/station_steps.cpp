@@ -64,7 +64,7 @@ std::optional<int> openStations(const StationCommand& command, const BatchMessag
   }
   opened.peeked = std::make_unique<formats::PeekedInput>(*source);
   formats::InputChoices choices;
-  choices.format = formats::formatToRead(command.layout, command.format, opened.peeked->head());
+  choices.format = formats::formatToRead(command.layout, command.format, opened.peeked->head(), command.cast);
   choices.given = command.depthOrPressure;
   choices.scale = command.scale;
   choices.raw = command.raw;
@@ -79,7 +79,7 @@ std::optional<int> openStations(const StationCommand& command, const BatchMessag
     case formats::InputProblem::none:
       break;
     case formats::InputProblem::choices:
-      messages << opened.input.message << '\n';
+      messages << say.usageError(opened.input.message) << '\n';
       return kUsageError;
     case formats::InputProblem::unreadable:
       messages << say.notOfItsFormat(command.input, opened.input.message, opened.input.line) << '\n';

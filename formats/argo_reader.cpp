@@ -135,10 +135,10 @@ class ArgoReader final : public stations::StationReader {
     session.header.levelCount = count;
     const ProfileIdentity& identity = session.identity;
     session.source =
-        "platform " + (identity.platform.empty() ? "unknown" : identity.platform) + ", cycle " +
-        std::to_string(session.header.number) + ", " + (identity.timeUtc.empty() ? "time unknown" : identity.timeUtc) +
+        "platform " + (identity.platform.empty() ? "unknown" : identity.platform) + " cycle " +
+        std::to_string(session.header.number) + " " + (identity.timeUtc.empty() ? "time unknown" : identity.timeUtc) +
         ":" + names + "; " +
-        stations::leftOutLevels(levels_ - static_cast<std::size_t>(count), levels_, "a fill value or QC 3, 4 or 9");
+        stations::leftOutLevels(levels_ - static_cast<std::size_t>(count), levels_, "a fill value or QC 3/4/9");
     return {count == 0 ? ReadOutcome::passedOver : ReadOutcome::station};
   }
 

@@ -220,6 +220,15 @@ CastOpening openCastReader(std::istream& input, const CastOptions& options) {
   return opening;
 }
 
+bool columnsNamed(const CastColumns& columns) {
+  return !columns.pressure.empty() || !columns.depth.empty() || !columns.temperature.empty() ||
+         !columns.salinity.empty();
+}
+
+bool castOptionsGiven(const CastOptions& options) {
+  return columnsNamed(options.columns) || options.latitude || options.longitude || !options.missing.empty();
+}
+
 bool looksLikeCast(std::string_view head) {
   while (!head.empty()) {
     const std::size_t end = std::min(head.find('\n'), head.size());

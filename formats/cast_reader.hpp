@@ -50,6 +50,12 @@ struct CastOpening {
 // header row names (or ending in a delimiter, its last cell begun).
 CastOpening openCastReader(std::istream& input, const CastOptions& options);
 
+// Whether any column is named.
+bool columnsNamed(const CastColumns& columns);
+// Whether any of the options of casts was given: their columns, a latitude
+// or longitude, a missing marker.
+bool castOptionsGiven(const CastOptions& options);
+
 // True when the first line of `head` that is not blank or a comment names
 // two of a pressure or depth, a temperature and a salinity column.
 bool looksLikeCast(std::string_view head);

@@ -185,7 +185,7 @@ std::optional<CastProblem> readCast(std::string_view text, int ordinal, std::opt
   cast.latitude = coordinate(header(headers, "LATITUDE"), 90.0);
   cast.longitude = coordinate(header(headers, "LONGITUDE"), 360.0);
   cast.identity.timeUtc = isoTime(header(headers, "DATE"), header(headers, "TIME"));
-  cast.source = "station " + printable(station.empty() ? "unnamed" : station) + ", cast " +
+  cast.source = "station " + printable(station.empty() ? "unnamed" : station) + " cast " +
                 printable(header(headers, "CASTNO").empty() ? "unknown" : header(headers, "CASTNO")) +
                 ": columns CTDPRS; CTDTMP [" + printable(unit.empty() ? "no unit" : unit) + "]; CTDSAL";
 
@@ -234,7 +234,7 @@ class ExchangeReader final : public stations::StationReader {
     }
     session.header.levelCount = count;
     session.source = cast.source + "; " +
-                     stations::leftOutLevels(cast.rows - cast.levels.size(), cast.rows, "a flag of 3, 4 or 9 or -999");
+                     stations::leftOutLevels(cast.rows - cast.levels.size(), cast.rows, "a flag of 3/4/9 or -999");
     return {count == 0 ? ReadOutcome::passedOver : ReadOutcome::station};
   }
 

@@ -233,7 +233,7 @@ class OdvReader final : public StationReader {
                                         ? std::string()
                                         : dateDigits(columns_.dateForm, field(columns_.date), field(columns_.time));
     if (const auto seconds = secondsOfDateTime(dateAndTime)) session.identity.timeUtc = isoTimeAfter(*seconds, 0.0);
-    session.source = "cruise " + printable(field(columns_.cruise)) + ", station " + printable(name) + ", " +
+    session.source = "cruise " + printable(field(columns_.cruise)) + " station " + printable(name) + " " +
                      (session.identity.timeUtc.empty() ? "time unknown" : session.identity.timeUtc) + ": " + used_;
     // A latitude beyond a pole is no position, as in the forms.
     for (const auto& [column, given, largest, target] :

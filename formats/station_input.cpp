@@ -1,6 +1,8 @@
 #include "formats/station_input.hpp"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "formats/argo_reader.hpp"
 #include "formats/cnv_reader.hpp"
@@ -51,6 +53,33 @@ std::optional<StationInput> wholeFileOfPressures(const InputChoices& choices, st
                    "more than " + std::to_string(most) + " bytes from a stream (--max-input-size raises the limit)");
   }
   return std::nullopt;
+}
+
+// The options of casts, as given, refused for a file of another kind.
+std::string castOptionsRefusal(const InputChoices& choices) {
+  const CastOptions& cast = choices.cast;
+  std::vector<std::string> given;
+  if (columnsNamed(cast.columns)) given.emplace_back("--columns");
+  if (cast.latitude) given.emplace_back("--lat");
+  if (cast.longitude) given.emplace_back("--lon");
+  if (!cast.missing.empty()) given.emplace_back("--missing");
+  std::string text;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == given.size() ? " and " : ", ") + given[i];
+  }
+  const bool positionOnly = !columnsNamed(cast.columns) && cast.missing.empty();
+  text += std::string(given.size() == 1 ? " belongs" : " belong") + " to CSV casts, .cnv files and ODV spreadsheets" +
+          (positionOnly ? " without a position of their own; " : "; ");
+  text += choices.inputName == "-" ? std::string("standard input") : "'" + choices.inputName + "'";
+  switch (choices.format) {
+    case InputFormat::argo:
+      return text + " is an Argo file" + (positionOnly ? ", whose profiles carry their own positions" : "");
+    case InputFormat::exchange:
+      return text + " is an exchange CTD file" + (positionOnly ? ", whose casts carry their own positions" : "");
+    default:
+      return text + " shows no header row of a cast and is read as a station file of layout " +
+             std::to_string(static_cast<int>(layoutOf(choices.format).value_or(stations::StationLayout::freeForm)));
+  }
 }
 
 // The reader of a file of profiles of pressures, each with its source and identity.
@@ -109,6 +138,9 @@ std::optional<InputFormat> recogniseFormat(std::string_view head) {
 
 StationInput openStationInput(const InputChoices& choices, std::istream& input,
                               stations::SecondFileOpener openSecondFile) {
+  const bool castFormat =
+      choices.format == InputFormat::csv || choices.format == InputFormat::cnv || choices.format == InputFormat::odv;
+  if (!castFormat && castOptionsGiven(choices.cast)) return problem(InputProblem::choices, castOptionsRefusal(choices));
   StationInput opened;
   opened.format = choices.format;
   std::optional<TemperatureScale> scale;

@@ -53,7 +53,7 @@ struct InputChoices {
 
 enum class InputProblem {
   none,
-  choices,     // the choices do not fit the input, such as depths of an Argo file
+  choices,     // the choices do not fit the input, such as depths of an Argo file or --lat of a layout
   unreadable,  // the input is not a file of its format
 };
 
@@ -73,7 +73,8 @@ struct StationInput {
 };
 
 // The reader of the input in its format; file II of the paired grids
-// opened anew for each station.
+// opened anew for each station. The options of casts are refused for the
+// other formats.
 StationInput openStationInput(const InputChoices& choices, std::istream& input,
                               stations::SecondFileOpener openSecondFile);
 

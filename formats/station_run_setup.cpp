@@ -20,12 +20,17 @@ static_assert(kFirstTableLevels >= static_cast<int>(stations::kStandardLevels12.
 
 }  // namespace
 
-InputFormat formatToRead(stations::StationLayout layout, std::optional<InputFormat> chosen, std::string_view head) {
+InputFormat formatToRead(stations::StationLayout layout, std::optional<InputFormat> chosen, std::string_view head,
+                         const CastOptions& cast) {
   if (layout == stations::StationLayout::pairedGrids) return InputFormat::layout3;
   const std::optional<InputFormat> recognised = recogniseFormat(head);
-  // The options of casts choose CSV unless the file is a .cnv cast or an ODV spreadsheet.
-  if (chosen == InputFormat::csv && (recognised == InputFormat::cnv || recognised == InputFormat::odv)) {
-    return *recognised;
+  if (chosen == InputFormat::csv) {
+    if (recognised == InputFormat::cnv || recognised == InputFormat::odv) return *recognised;
+    // The options of casts chose CSV: the file may show another kind, or none.
+    if (castOptionsGiven(cast)) {
+      if (recognised) return *recognised;
+      if (!columnsNamed(cast.columns)) return inputFormat(layout);
+    }
   }
   return chosen.value_or(recognised.value_or(inputFormat(layout)));
 }

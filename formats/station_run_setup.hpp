@@ -14,10 +14,15 @@
 
 namespace ondrava::formats {
 
-// The format a run reads: the chosen one (CSV being a .cnv cast where the
-// first bytes show one), else the kind the first bytes show, else the layout. The paired grids come with their second
-// file and are never recognised.
-InputFormat formatToRead(stations::StationLayout layout, std::optional<InputFormat> chosen, std::string_view head);
+// The format a run reads: the chosen one (CSV being a .cnv cast or an ODV
+// spreadsheet where the first bytes show one), else the kind the first
+// bytes show, else the layout. With the options of casts, which choose
+// CSV, a file whose first bytes show another kind is that kind, and one
+// that shows no cast, whose columns no --columns names, is in the layout:
+// so that the options are refused for what the file is. The paired grids
+// come with their second file and are never recognised.
+InputFormat formatToRead(stations::StationLayout layout, std::optional<InputFormat> chosen, std::string_view head,
+                         const CastOptions& cast = {});
 
 // Argo profiles and casts say themselves whether they give depths or
 // pressures.

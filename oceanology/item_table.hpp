@@ -35,7 +35,7 @@ struct SingleValueItem {
   std::string_view prompt;  // UTF-8
   int fieldCount;
   ui::ResultLines (*compute)(const InputValues& x, ItemContext& context);
-  // Values refused beyond the poles, like unreadable numbers.
+  // Values refused when they are no latitude: minutes of 60 or more, or beyond the poles.
   unsigned latitudes = 0;
 };
 

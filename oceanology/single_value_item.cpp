@@ -1,22 +1,50 @@
 #include "oceanology/single_value_item.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "text/cp866.hpp"
+#include "text/number_format.hpp"
 #include "ui/input_forms.hpp"
 #include "ui/journal_record.hpp"
 
 namespace ondrava::oceanology {
 namespace {
 
-constexpr float kPole = 90.0f;
+constexpr double kPoleMinutes = 90.0 * 60.0;
+// The float a typed latitude is kept as lies within this many minutes of
+// what was typed: 89.60 is kept as 89.5999985.
+constexpr double kMinutesKept = 1e-3;
 
-// Latitudes beyond the poles, in degrees or degrees.minutes, are refused.
-bool withinThePoles(unsigned latitudes, std::span<const float> values) {
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if ((latitudes >> i & 1u) != 0 && !(std::fabs(values[i]) <= kPole)) return false;
+// Why a typed latitude is no angle of degrees.minutes within the poles
+// (90.30 is beyond the pole, 89.75 would be 89 degrees 75 minutes); no
+// lines for one that is.
+ui::ResultLines latitudeRefusal(float latitude) {
+  const double magnitude = std::fabs(static_cast<double>(latitude));
+  const double degrees = std::floor(magnitude);
+  const double minutes = (magnitude - degrees) * 100.0;
+  std::string shown;
+  text::appendShortest(shown, latitude);
+  if (!(degrees * 60.0 + std::min(minutes, 60.0) <= kPoleMinutes + kMinutesKept)) {
+    return ui::ResultLines()
+        .add(text::toCp866("Ошибка ввода: широта " + shown + " за полюсом:"))
+        .add(text::toCp866("дальше 90°00'. Повторите!!!"));
   }
-  return true;
+  if (!(minutes < 60.0 - kMinutesKept)) {
+    return ui::ResultLines()
+        .add(text::toCp866("Ошибка ввода: широта " + shown + " - не угол:"))
+        .add(text::toCp866("в ней 60 минут и больше. Повторите!!!"));
+  }
+  return {};
+}
+
+ui::ResultLines latitudesRefusal(unsigned latitudes, std::span<const float> values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if ((latitudes >> i & 1u) == 0) continue;
+    if (ui::ResultLines refusal = latitudeRefusal(values[i]); refusal.count() > 0) return refusal;
+  }
+  return {};
 }
 
 }  // namespace
@@ -27,7 +55,7 @@ void runSingleValueItem(ui::Screen& screen, const SingleValueItem& item, const u
   ItemContext context{screen.settings, itemText, salinityFromDensity};
   ui::NumberCheck acceptable;
   if (item.latitudes != 0) {
-    acceptable = [&item](std::span<const float> values) { return withinThePoles(item.latitudes, values); };
+    acceptable = [&item](std::span<const float> values) { return latitudesRefusal(item.latitudes, values); };
   }
   InputValues x{};
   for (;;) {

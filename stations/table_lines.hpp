@@ -105,8 +105,9 @@ class TableLines {
   // A line of text after the levels, such as a summary of the station,
   // in the locale's encoding.
   virtual bool text(std::string_view line) = 0;
-  // Before the station's line: what its levels were read from (ASCII),
-  // and which profile it is.
+  // Before the station's line: what its levels were read from (ASCII,
+  // without commas but those of the file's own names, so that a CSV reader
+  // that splits at every comma takes the rows), and which profile it is.
   virtual bool source(std::string_view note, const ProfileIdentity& identity) = 0;
 };
 

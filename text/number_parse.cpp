@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "text/power_of_ten.hpp"
 
@@ -210,6 +211,12 @@ std::optional<double> parseNumber(std::string_view field) {
   const auto number = scan(field, ExponentForms::letterE);
   if (!number) return std::nullopt;
   return toDouble(*number);
+}
+
+std::optional<double> parseTypedNumber(std::string_view field) {
+  std::string number(field);
+  std::replace(number.begin(), number.end(), ',', '.');
+  return parseNumber(number);
 }
 
 std::optional<double> readFixedField(std::string_view field, int decimals) {

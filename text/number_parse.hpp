@@ -19,6 +19,11 @@ namespace ondrava::text {
 // ("1e-999" is 0).
 std::optional<double> parseNumber(std::string_view field);
 
+// A number a person typed (in a form, on the command line): as parseNumber,
+// with a comma taken for the decimal point, as the numeric pad of a Russian
+// keyboard gives one ("60,5" is 60.5).
+std::optional<double> parseTypedNumber(std::string_view field);
+
 // An Fw.d input field of a station file, Fortran's rules with blanks
 // ignored: a field of blanks (or empty) is 0; a mantissa without a point
 // takes its last d digits as decimals ("  1234" with d = 2 is 12.34, and

@@ -26,15 +26,11 @@ bool isNumberCharacter(int c) {
   return c == ' ' || c == '+' || c == '-' || c == '.' || c == ',' || (c >= '0' && c <= '9') || c == 'E' || c == 'e';
 }
 
-std::optional<double> typedNumber(std::string_view field) {
-  std::string number(field);
-  std::replace(number.begin(), number.end(), ',', '.');
-  return text::parseNumber(number);
-}
+// The refusal of a line that does not hold the numbers asked for.
+ResultLines unreadableLine() { return ResultLines().add(text::toCp866("Ошибка ввода. Повторите!!!")); }
 
-void reportInputError(Screen& screen) {
-  screen.messageLines.set(1, text::toCp866("Ошибка ввода. Повторите!!!"));
-  showMessages(screen, screen.layout.resultsWindow, 1, true, true);
+void reportInputError(Screen& screen, const ResultLines& refusal) {
+  showMessages(screen, screen.layout.resultsWindow, refusal, true, true);
 }
 
 // Splits the line into blank-separated fields and converts them; empty
@@ -54,7 +50,7 @@ bool convertFields(std::string_view line, int expectedCount, std::span<float> va
     ++countRead;
     if (!valid) continue;
     const std::optional<float> number =
-        field.size() <= kLongestField ? text::singlePrecision(typedNumber(field)) : std::nullopt;
+        field.size() <= kLongestField ? text::singlePrecision(text::parseTypedNumber(field)) : std::nullopt;
     if (!number || countRead > expectedCount || countRead > static_cast<int>(values.size())) {
       valid = false;
       continue;
@@ -72,13 +68,16 @@ FormStatus inputNumbers(Screen& screen, std::string_view prompt, int expectedCou
   LineEditor editor(screen, prompt, line, isNumberCharacter);
   for (;;) {
     if (editor.edit() == LineEditor::Result::kEscape) return FormStatus::escaped;
-    if (convertFields(editor.text(), expectedCount, values, countRead) &&
-        (!acceptable || acceptable(values.first(static_cast<std::size_t>(expectedCount))))) {
+    const bool read = convertFields(editor.text(), expectedCount, values, countRead);
+    const ResultLines refusal = !read        ? unreadableLine()
+                                : acceptable ? acceptable(values.first(static_cast<std::size_t>(expectedCount)))
+                                             : ResultLines();
+    if (refusal.count() == 0) {
       editor.close();
       return FormStatus::accepted;
     }
     screen.console.setCursorShape(console::kNoCursor);
-    reportInputError(screen);
+    reportInputError(screen, refusal);
     editor.restart();
   }
 }
@@ -124,14 +123,14 @@ FormStatus inputCalculatorNumber(Screen& screen, double previous, console::KeyPr
     }
     if (!finish) continue;
     if (typed > 0) {
-      if (const auto number = typedNumber(std::string_view(line.data(), line.size()))) {
+      if (const auto number = text::parseTypedNumber(std::string_view(line.data(), line.size()))) {
         console.setCursorShape(console::kNoCursor);
         value = *number;
         return FormStatus::accepted;
       }
     }
     console.setCursorShape(console::kNoCursor);
-    reportInputError(screen);
+    reportInputError(screen, unreadableLine());
     clearWindow(screen, entry);
     line.fill(' ');
     typed = 0;

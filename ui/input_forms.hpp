@@ -6,6 +6,7 @@
 
 #include "console/terminal.hpp"
 #include "text/fixed_text.hpp"
+#include "ui/message_lines.hpp"
 #include "ui/screen.hpp"
 
 namespace ondrava::ui {
@@ -17,13 +18,14 @@ enum class FormStatus { accepted, escaped };
 // typed with.
 bool startsCalculatorNumber(int character);
 
-// Values a caller refuses as if they were unreadable (a latitude beyond the
-// pole, say); empty accepts every number.
-using NumberCheck = std::function<bool(std::span<const float> values)>;
+// Why a caller refuses values that read as numbers (a latitude beyond the
+// pole, say): the lines of its message, none for values it accepts. An
+// empty check accepts every number.
+using NumberCheck = std::function<ResultLines(std::span<const float> values)>;
 
 // Reads exactly expectedCount numbers typed on one line after the prompt
-// (code page 866). A refused line brings "Ошибка ввода. Повторите!!!" into
-// the results window and is typed again. Returns accepted with
+// (code page 866). A refused line brings "Ошибка ввода. Повторите!!!" (or
+// the check's message) into the results window and is typed again. Returns accepted with
 // values[0..expectedCount) filled and countRead set, or escaped.
 FormStatus inputNumbers(Screen& screen, std::string_view prompt, int expectedCount, std::span<float> values,
                         int& countRead, const NumberCheck& acceptable = {});

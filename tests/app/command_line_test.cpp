@@ -94,6 +94,10 @@ TEST(CommandLine, StationCommands) {
   EXPECT_EQ(cast.cast.columns.salinity, "Sal00");
   EXPECT_EQ(cast.cast.latitude, -45.5);
   EXPECT_EQ(cast.cast.longitude, 170.25);
+  // A decimal comma, as the forms take it: one value, not a list.
+  const auto comma = stations({"stations", "I", "--lat", "60,5", "--lon=-5,25", "c.csv"});
+  EXPECT_EQ(comma.cast.latitude, 60.5);
+  EXPECT_EQ(comma.cast.longitude, -5.25);
   const auto markers = stations({"stations", "I", "--missing", "-999", "--missing=NA", "c.csv"});
   EXPECT_EQ(markers.format, formats::InputFormat::csv);
   EXPECT_EQ(markers.cast.missing, (std::vector<std::string>{"-999", "NA"}));
@@ -197,6 +201,7 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
       {{"stations", "I", "--its90", "--ipts68", "a"}, "exclude each other"},
       {{"stations", "I", "--columns", "p=PRES,x=X", "a"}, "--columns takes"},
       {{"stations", "I", "--lat", "95", "a"}, "--lat takes -90 to 90"},
+      {{"stations", "I", "--lat", "60,5,1", "a"}, "--lat takes -90 to 90"},
       {{"stations", "I", "--format", "argo", "--lat", "5", "a"}, "belong to CSV casts"},
       {{"stations", "I", "--depths", "--layout", "2", "--missing", "-999", "a"}, "belong to CSV casts"},
       {{"stations", "I", "--missing", "", "a"}, "--missing needs the text of a missing value"},

@@ -38,17 +38,17 @@ TEST(DataFileCommand, LinesStatusesAndMessages) {
        "Ошибка коэфф. корреляции = 0.00\nПогрешность регрессии=     0.00000\n",
        ""},
       {mathematics::Record::singleValue, write("bad.txt", "1\n2\nx\n"), kReadFailure, "",
-       "Read failure in '" + (folder / "bad.txt").string() +
+       "ondrava: Read failure in '" + (folder / "bad.txt").string() +
            "' after 2 records: a value that does not read as a number.\n"},
       {mathematics::Record::singleValue, write("many.txt", many), kReadFailure, "",
-       "'" + (folder / "many.txt").string() + "' holds more than 1500 values; nothing was computed.\n"},
+       "ondrava: '" + (folder / "many.txt").string() + "' holds more than 1500 values; nothing was computed.\n"},
       // Once the stars of a table of nothing, with status 0.
       {mathematics::Record::singleValue, write("empty.txt", ""), kReadFailure, "",
-       "'" + (folder / "empty.txt").string() + "' holds no values; nothing was computed.\n"},
+       "ondrava: '" + (folder / "empty.txt").string() + "' holds no values; nothing was computed.\n"},
       {mathematics::Record::pair, write("blank.txt", " \n\n"), kReadFailure, "",
-       "'" + (folder / "blank.txt").string() + "' holds no pairs; nothing was computed.\n"},
+       "ondrava: '" + (folder / "blank.txt").string() + "' holds no pairs; nothing was computed.\n"},
       {mathematics::Record::singleValue, folder.string(), kReadFailure, "",
-       "Cannot open '" + folder.string() + "': Is a directory.\n"},
+       "ondrava: Cannot open '" + folder.string() + "': Is a directory.\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream out, messages;

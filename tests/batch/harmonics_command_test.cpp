@@ -98,17 +98,18 @@ TEST_F(HarmonicsCommandTest, FailuresLeaveTheResidualFileAsItWas) {
   };
   const Case cases[] = {
       {write("back.txt", "0 1\n1 2\n3 3\n2 4\n4 5\n5 6\n"), kept, kReadFailure,
-       "Read failure in '" + path("back.txt") +
+       "ondrava: Read failure in '" + path("back.txt") +
            "': value 4 is earlier than the one before it; the times must increase.\n"},
       {write("few.txt", "1\n2\n3\n"), kept, kReadFailure,
-       "'" + path("few.txt") + "' holds 3 values; the analysis needs at least 6 (two for each unknown).\n"},
+       "ondrava: '" + path("few.txt") + "' holds 3 values; the analysis needs at least 6 (two for each unknown).\n"},
       {write("empty.txt", "\n"), kept, kReadFailure,
-       "'" + path("empty.txt") + "' holds no values; nothing was computed.\n"},
+       "ondrava: '" + path("empty.txt") + "' holds no values; nothing was computed.\n"},
       {write("bad.txt", "0 1\n1 x\n"), kept, kReadFailure,
-       "Read failure in '" + path("bad.txt") + "' after 1 records: a value that does not read as a number.\n"},
-      {kept, kept, kUsageError, "The output '" + kept + "' is an input file; it would be destroyed.\n"},
+       "ondrava: Read failure in '" + path("bad.txt") + "' after 1 records: a value that does not read as a number.\n"},
+      {kept, kept, kUsageError,
+       "ondrava: The output '" + kept + "' is an input file; it would be destroyed.\nTry 'ondrava --help'.\n"},
       {write("tide.txt", tide(false)), path("no/such/folder.csv"), kWriteFailure,
-       "Cannot create '" + path("no/such/folder.csv") + "': No such file or directory.\n"},
+       "ondrava: Cannot create '" + path("no/such/folder.csv") + "': No such file or directory.\n"},
   };
   for (const Case& c : cases) {
     HarmonicsCommand command;

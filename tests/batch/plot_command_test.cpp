@@ -368,14 +368,15 @@ TEST_F(PlotCommandTest, FailuresAsTheStationCommandHasThem) {
   PlotCommand overwrite = plotOf(plotAsInput, plotAsInput);
   overwrite.stations.depthOrPressure = DepthOrPressure::depth;
   EXPECT_EQ(run(overwrite), kUsageError);
-  EXPECT_EQ(messages.str(), "The output '" + plotAsInput + "' is an input file; it would be destroyed.\n");
+  EXPECT_EQ(messages.str(), "ondrava: The output '" + plotAsInput +
+                                "' is an input file; it would be destroyed.\nTry 'ondrava --help'.\n");
   EXPECT_EQ(readFile(plotAsInput), readFile(good));
 
   PlotCommand none = plotOf(good, path("ts.png"));
   none.stations.depthOrPressure = DepthOrPressure::depth;
   none.selection = {{3, 9}};
   EXPECT_EQ(run(none), kReadFailure);
-  EXPECT_EQ(messages.str(), "'" + good +
+  EXPECT_EQ(messages.str(), "ondrava: '" + good +
                                 "' holds no station with levels among those --stations selects; there is nothing "
                                 "to plot.\n");
 
@@ -383,17 +384,18 @@ TEST_F(PlotCommandTest, FailuresAsTheStationCommandHasThem) {
   PlotCommand onAFolder = plotOf(good, path("taken.png"));
   onAFolder.stations.depthOrPressure = DepthOrPressure::depth;
   EXPECT_EQ(run(onAFolder), kWriteFailure);
-  EXPECT_EQ(messages.str(), "Write failure in '" + path("taken.png") + "': Is a directory.\n");
+  EXPECT_EQ(messages.str(), "ondrava: Write failure in '" + path("taken.png") + "': Is a directory.\n");
   PlotCommand nowhere = plotOf(good, path("no/such/folder/ts.png"));
   nowhere.stations.depthOrPressure = DepthOrPressure::depth;
   EXPECT_EQ(run(nowhere), kWriteFailure);
-  EXPECT_EQ(messages.str(), "Cannot create '" + path("no/such/folder/ts.png") + "': No such file or directory.\n");
+  EXPECT_EQ(messages.str(),
+            "ondrava: Cannot create '" + path("no/such/folder/ts.png") + "': No such file or directory.\n");
   // Without its driver PLplot would end the process: the plot is refused first.
   fs::create_directory(path("no drivers"));
   ::setenv("PLPLOT_DRV_DIR", path("no drivers").c_str(), 1);
   EXPECT_EQ(run(onAFolder), kWriteFailure);
   ::unsetenv("PLPLOT_DRV_DIR");
-  EXPECT_EQ(messages.str(), "PLplot has no pngcairo driver (" + path("no drivers") +
+  EXPECT_EQ(messages.str(), "ondrava: PLplot has no pngcairo driver (" + path("no drivers") +
                                 "/cairo.driver_info): install plplot-driver-cairo\n");
   fs::remove(path("no drivers"));
   std::vector<std::string> left;

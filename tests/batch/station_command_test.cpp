@@ -69,18 +69,20 @@ TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
       {good, path("t.txt"), kProcessed,
        "Station 1 processed.\nStation 2 processed.\nFile processed: 2 stations, 5 levels.\n"},
       {path("missing.txt"), path("t.txt"), kReadFailure,
-       "Cannot open '" + path("missing.txt") + "': No such file or directory.\n"},
+       "ondrava: Cannot open '" + path("missing.txt") + "': No such file or directory.\n"},
       {unreadable, path("t.txt"), kReadFailure,
-       "Read failure in '" + unreadable + "' at line 3 (station 7): a value that does not read as a number.\n"},
+       "ondrava: Read failure in '" + unreadable +
+           "' at line 3 (station 7): a value that does not read as a number.\n"},
       {good, "/dev/full", kWriteFailure,
-       "Station 1 processed.\nStation 2 processed.\nWrite failure in '/dev/full': No space left on device.\n"},
+       "Station 1 processed.\nStation 2 processed.\nondrava: Write failure in '/dev/full': No space left on device.\n"},
       {good, path("no/such/folder/t.txt"), kWriteFailure,
-       "Cannot create '" + path("no/such/folder/t.txt") + "': No such file or directory.\n"},
+       "ondrava: Cannot create '" + path("no/such/folder/t.txt") + "': No such file or directory.\n"},
       {unreadable, unreadable, kUsageError,
-       "The output '" + unreadable + "' is an input file; it would be destroyed.\n"},
-      {folder().string(), path("t.txt"), kReadFailure, "Cannot open '" + folder().string() + "': Is a directory.\n"},
+       "ondrava: The output '" + unreadable + "' is an input file; it would be destroyed.\nTry 'ondrava --help'.\n"},
+      {folder().string(), path("t.txt"), kReadFailure,
+       "ondrava: Cannot open '" + folder().string() + "': Is a directory.\n"},
       {decimalDegrees, path("t.txt"), kReadFailure,
-       "Read failure in '" + decimalDegrees +
+       "ondrava: Read failure in '" + decimalDegrees +
            "' at line 1 (station 7): a position of 60 minutes or more (decimal degrees, not degrees.minutes?).\n"},
   };
   for (const Case& c : cases) {
@@ -100,6 +102,13 @@ TEST_F(StationCommandTest, QuietAndRussian) {
   EXPECT_EQ(run(command), kProcessed);
   EXPECT_EQ(messages.str(),
             "Станция 1 обработана.\nСтанция 2 обработана.\nФайл обработан, станций: 2, горизонтов: 5.\n");
+  // The messages that end a command, and the hint of a usage error, in Russian too.
+  const std::string input = write("in.txt", readFile(command.input));
+  StationCommand overwrite = tableOf(input, input);
+  overwrite.language = Language::russian;
+  EXPECT_EQ(run(overwrite), kUsageError);
+  EXPECT_EQ(messages.str(),
+            "ondrava: Выходной файл '" + input + "' совпадает с входным.\nПодробнее: ondrava --help.\n");
   EXPECT_EQ(messageLanguage(nullptr, "", "ru_RU.UTF-8"), Language::russian);
   EXPECT_EQ(messageLanguage("C", nullptr, "ru_RU.UTF-8"), Language::english);  // LC_ALL decides
   EXPECT_EQ(messageLanguage("", "ru", "en_GB.UTF-8"), Language::russian);
@@ -344,23 +353,25 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   const Case cases[] = {
       {argoTable, kProcessed,
        "Station 40 skipped: no usable level.\nStation 41 processed.\nFile processed: 1 station, 2 levels.\n"},
-      {argoDepths, kUsageError, "Argo profiles give pressures, not depths\n"},
+      {argoDepths, kUsageError, "ondrava: Argo profiles give pressures, not depths\nTry 'ondrava --help'.\n"},
       {argoLong, kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
       {argoSmallTable, kReadFailure,
-       "Read failure in '" + argoLong.input + "' in profile 1 (station 12): more levels than 2 (--max-levels).\n"},
+       "ondrava: Read failure in '" + argoLong.input +
+           "' in profile 1 (station 12): more levels than 2 (--max-levels).\n"},
       {argoDamaged, kReadFailure,
-       "Read failure in '" + argoDamaged.input +
+       "ondrava: Read failure in '" + argoDamaged.input +
            "': a damaged or truncated netCDF file: dimension 'N_PROF' is 9223372036854775808 long, longer than the "
            "file.\n"},
       {castTable, kReadFailure,
-       "Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
+       "ondrava: Read failure in '" + cast + "' at line 4 (station 1): a value that does not read as a number.\n"},
       {placeless, kReadFailure,
-       "Read failure in '" + placeless.input +
+       "ondrava: Read failure in '" + placeless.input +
            "' at line 1: no latitude column and no --lat: give the position with --lat and --lon.\n"},
       {halfCastTable, kReadFailure,
-       "Read failure in '" + halfCast +
+       "ondrava: Read failure in '" + halfCast +
            "' at line 1: no salinity column (salinity, sal, psal, or --columns s=NAME).\n"},
-      {layoutUnsaid, kUsageError, "say whether the file gives depths or pressures: --depths or --pressures\n"},
+      {layoutUnsaid, kUsageError,
+       "ondrava: say whether the file gives depths or pressures: --depths or --pressures\nTry 'ondrava --help'.\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.command), c.status) << c.command.input;
@@ -378,6 +389,57 @@ TEST_F(StationCommandTest, ArgoFilesAndCastsFromTheirFirstBytes) {
   EXPECT_NE(table.find(",20,35,19.99"), std::string::npos) << table;  // ITS-90 as read
 }
 
+// The options of casts choose CSV, yet a file that shows another kind (or
+// no cast, and --columns names none) is what it shows, and they are
+// refused for it with what it is, the input left unread and no table made.
+TEST_F(StationCommandTest, TheOptionsOfCastsAreRefusedForOtherFiles) {
+  const std::string freeForm = stationData("free_form.txt");
+  const std::string argo = write("profile.nc", formats::argoFile("core_r"));
+  const std::string zip = stationData("../exchange/33RR20230601_ct1.zip");
+  const std::string belong = " to CSV casts, .cnv files and ODV spreadsheets";
+  const std::string unplaced = belong + " without a position of their own";
+  const std::string argoIs = "' is an Argo file, whose profiles carry their own positions";
+  const std::string zipIs = "' is an exchange CTD file";
+  formats::CastOptions lat, lon, latLon, missing;
+  lat.latitude = 5.0;
+  lon.longitude = 3.0;
+  latLon = lat;
+  latLon.longitude = 3.0;
+  missing.missing = {"-999"};
+  struct Case {
+    std::string input;
+    std::optional<formats::InputFormat> format;  // as the options of casts choose, or --format csv
+    formats::CastOptions cast;
+    std::string said;
+  };
+  const Case cases[] = {
+      {freeForm, formats::InputFormat::csv, lat,
+       "--lat belongs" + unplaced + "; '" + freeForm +
+           "' shows no header row of a cast and is read as a station file of layout 1"},
+      {argo, formats::InputFormat::csv, latLon, "--lat and --lon belong" + unplaced + "; '" + argo + argoIs},
+      {argo, std::nullopt, lon, "--lon belongs" + unplaced + "; '" + argo + argoIs},
+      {zip, formats::InputFormat::csv, latLon,
+       "--lat and --lon belong" + unplaced + "; '" + zip + zipIs + ", whose casts carry their own positions"},
+      {zip, formats::InputFormat::csv, missing, "--missing belongs" + belong + "; '" + zip + zipIs},
+  };
+  for (const Case& c : cases) {
+    StationCommand command = tableOf(c.input, path("t.txt"));
+    command.format = c.format;
+    command.cast = c.cast;
+    EXPECT_EQ(run(command), kUsageError) << c.input;
+    EXPECT_EQ(messages.str(), "ondrava: " + c.said + "\nTry 'ondrava --help'.\n");
+    EXPECT_FALSE(fs::exists(path("t.txt"))) << c.input;
+  }
+  // Columns named make the file a cast, whatever it shows not.
+  StationCommand named = tableOf(write("named.csv", "p;t;s\n5;18,5;35,6\n"), path("t.csv"));
+  named.format = formats::InputFormat::csv;
+  named.depthOrPressure.reset();
+  named.cast.columns = {"p", "", "t", "s"};
+  named.cast.latitude = 60.5;
+  named.cast.longitude = 5.0;
+  EXPECT_EQ(run(named), kProcessed) << messages.str();
+}
+
 // An Argo file is read whole: from a pipe up to the limit, refused past it
 // (/dev/zero grew the program by gigabytes); a regular file within its
 // size, whatever the limit.
@@ -391,7 +453,7 @@ TEST_F(StationCommandTest, AStreamIsReadUpToItsLimit) {
     int status;
     std::string message;
   };
-  const std::string past = "Read failure in '" + pipe + "': more than ";
+  const std::string past = "ondrava: Read failure in '" + pipe + "': more than ";
   const Case cases[] = {
       {profile, profile.size(), kProcessed, "Station 12 processed.\nFile processed: 1 station, 4 levels.\n"},
       {profile, profile.size() - 1, kReadFailure,
@@ -452,9 +514,8 @@ TEST_F(StationCommandTest, ArgoRowsNameTheirPlatformAndTime) {
   command.output = path("t.txt");
   ASSERT_EQ(run(command), kProcessed) << messages.str();
   const std::string table = readFile(path("t.txt"));
-  EXPECT_NE(table.find("\n# platform 3901938, cycle 1, 1949-12-31T00:00:00Z: PRES (mode R)"), std::string::npos)
-      << table;
-  EXPECT_NE(table.find("\n# platform 3901938, cycle 3, time unknown: PRES (mode R)"), std::string::npos) << table;
+  EXPECT_NE(table.find("\n# platform 3901938 cycle 1 1949-12-31T00:00:00Z: PRES (mode R)"), std::string::npos) << table;
+  EXPECT_NE(table.find("\n# platform 3901938 cycle 3 time unknown: PRES (mode R)"), std::string::npos) << table;
 }
 
 // A spreadsheet's cast, semicolons and decimal commas, with the bad flag of
@@ -521,7 +582,7 @@ TEST_F(StationCommandTest, CnvCastsAsTheSameLevelsOfACsvCast) {
   command.depthOrPressure.reset();
   EXPECT_EQ(run(command), kReadFailure);
   EXPECT_EQ(messages.str(),
-            "Read failure in '" + placeless +
+            "ondrava: Read failure in '" + placeless +
                 "' at line 4: no latitude column and no --lat: give the position with --lat and --lon.\n");
   command.format = formats::InputFormat::csv;  // as --lat alone chooses
   command.cast.latitude = 60.5;
@@ -569,8 +630,8 @@ TEST_F(StationCommandTest, ExchangeCastsAndAZipOfThemAsTheSameCsvCast) {
   EXPECT_EQ(valueRows(zipCsv, true), valueRows(csvOf(cast), false));
   EXPECT_TRUE(zipCsv.starts_with("station,latitude_deg,longitude_deg,platform,time_utc,pressure_dbar,")) << zipCsv;
   EXPECT_NE(zipCsv.find("\r\n8,60.5,-5.75,,2023-06-03T09:30:00Z,100,"), std::string::npos) << zipCsv;
-  EXPECT_NE(zipCsv.find(",\"33RR20230601_00008_00001_ct1.csv: station 8, cast 1: columns CTDPRS; CTDTMP [ITS-90]; "
-                        "CTDSAL; left out 1 of 3 levels with a flag of 3, 4 or 9 or -999\"\r\n"),
+  EXPECT_NE(zipCsv.find(",33RR20230601_00008_00001_ct1.csv: station 8 cast 1: columns CTDPRS; CTDTMP [ITS-90]; "
+                        "CTDSAL; left out 1 of 3 levels with a flag of 3/4/9 or -999\r\n"),
             std::string::npos)
       << zipCsv;
   StationCommand one = zip;
@@ -582,6 +643,38 @@ TEST_F(StationCommandTest, ExchangeCastsAndAZipOfThemAsTheSameCsvCast) {
 // An ODV spreadsheet, recognised from its header row or named, gives in
 // every mode the values of the same levels written as a CSV cast, with the
 // dates of its stations; one without its position is skipped.
+// Simple CSV readers (numpy's genfromtxt) split rows at every comma: the
+// notes of every format hold none, so every row splits into the header's
+// fields. A comma of the user's own, in a file name, is still quoted.
+TEST_F(StationCommandTest, CsvRowsOfEveryFormatSplitAtEveryComma) {
+  const std::string cnv = write("cast,one.cnv", readFile(stationData("../cnv/cast.cnv")));
+  const std::string inputs[] = {stationData("../casts/two_stations.csv"),
+                                stationData("../exchange/33RR20230601_00007_00001_ct1.csv"),
+                                stationData("../exchange/33RR20230601_ct1.zip"),
+                                stationData("../odv/two_stations.txt"),
+                                write("identity.nc", formats::argoFile("identity")),
+                                write("multi.nc", formats::argoFile("multi"))};
+  for (const std::string& input : inputs) {
+    StationCommand command = tableOf(input, "");
+    command.depthOrPressure.reset();
+    std::istringstream csv(csvOf(command));
+    std::string header;
+    std::getline(csv, header);
+    const auto fields = std::count(header.begin(), header.end(), ',');
+    EXPECT_TRUE(header.ends_with(",source\r")) << input;
+    int rows = 0;
+    for (std::string row; std::getline(csv, row); ++rows) {
+      EXPECT_EQ(std::count(row.begin(), row.end(), ','), fields) << input << ": " << row;
+      EXPECT_EQ(row.find('"'), std::string::npos) << input << ": " << row;
+    }
+    EXPECT_GT(rows, 0) << input;
+  }
+  StationCommand command = tableOf(cnv, "");
+  command.depthOrPressure.reset();
+  EXPECT_NE(csvOf(command).find(",\"file " + cnv + "; columns prDM; t090C; sal00; left out 0 of 6 levels"),
+            std::string::npos);
+}
+
 TEST_F(StationCommandTest, OdvSpreadsheetsAsTheSameCsvCast) {
   const std::string cast = write("cast.csv",
                                  "Station,Latitude,Longitude,Depth,Temperature,Salinity\n"
@@ -639,7 +732,7 @@ TEST_F(StationCommandTest, ExchangeLevelsLeftOutAndCastsRefused) {
       {"placeless.csv", exchangeCast("STNNBR = 12\nLATITUDE = -999\nLONGITUDE = -5.25\n", good), kProcessed,
        "Station 12 skipped: no usable position.\nFile processed: 0 stations, 0 levels.\n", ""},
       {"named.csv", exchangeCast("STNNBR = A7\nLATITUDE = 60.5\nLONGITUDE = -5.25\n", good), kProcessed,
-       "Station 1 processed.\nFile processed: 1 station, 1 level.\n", "# station A7, cast unknown: columns"},
+       "Station 1 processed.\nFile processed: 1 station, 1 level.\n", "# station A7 cast unknown: columns"},
       {"no_salinity.csv", exchangeCast(place, good).replace(exchangeCast(place, good).find("CTDSAL,"), 6, "SALNTY"),
        kReadFailure, "at line 8: no column CTDSAL in the row of names.\n", ""},
       {"text.csv", exchangeCast(place, "1.0,2,warm,2,35.2,2\n"), kReadFailure,
@@ -666,7 +759,7 @@ TEST_F(StationCommandTest, ExchangeLevelsLeftOutAndCastsRefused) {
       << readFile(path("t.txt"));
   ipts68.depthOrPressure = stations::DepthOrPressure::depth;
   EXPECT_EQ(run(ipts68), kUsageError);
-  EXPECT_EQ(messages.str(), "exchange CTD files give pressures (CTDPRS), not depths\n");
+  EXPECT_EQ(messages.str(), "ondrava: exchange CTD files give pressures (CTDPRS), not depths\nTry 'ondrava --help'.\n");
 }
 
 // Free-form stations of varied depth, every seventh with levels that do not
@@ -759,7 +852,7 @@ TEST_F(StationCommandTest, ManyFilesEachIntoItsTable) {
   EXPECT_NE(said.find("File '" + good + "' -> '" + folder + "/good.txt.out'\nStation 1 processed.\n"),
             std::string::npos)
       << said;
-  EXPECT_NE(said.find("Read failure in '" + bad + "' at line 3 (station 7)"), std::string::npos) << said;
+  EXPECT_NE(said.find("ondrava: Read failure in '" + bad + "' at line 3 (station 7)"), std::string::npos) << said;
   EXPECT_NE(said.find("  '" + good + "': processed (0)\n  '" + bad + "': read failure (1)\n"), std::string::npos)
       << said;
   EXPECT_TRUE(said.ends_with("Files: 3, processed: 2, failed: 1.\n")) << said;
@@ -791,11 +884,14 @@ TEST_F(StationCommandTest, PairedGridsRefuseAGridFileAsAnInput) {
   };
   const Case cases[] = {
       {stations::RunMode::tableI, "p001ir", kUsageError,
-       "The grid file 'p001ir' is an input file; the run would append to it as it reads it.\n"},
+       "ondrava: The grid file 'p001ir' is an input file; the run would append to it as it reads it.\nTry 'ondrava "
+       "--help'.\n"},
       {stations::RunMode::tableII, "grid_i.txt", kUsageError,
-       "The grid file 'p027ir' is an input file; the run would append to it as it reads it.\n"},
+       "ondrava: The grid file 'p027ir' is an input file; the run would append to it as it reads it.\nTry 'ondrava "
+       "--help'.\n"},
       {stations::RunMode::winterConvection, "p042ir", kUsageError,
-       "The grid file 'p042ir' is an input file; the run would append to it as it reads it.\n"},
+       "ondrava: The grid file 'p042ir' is an input file; the run would append to it as it reads it.\nTry 'ondrava "
+       "--help'.\n"},
   };
   for (const Case& c : cases) {
     StationCommand command = tableOf(c.first, "-");
@@ -875,9 +971,9 @@ TEST_F(StationCommandTest, TheTableGrowsWithTheStation) {
        "Station 1 processed.\nWarning: station 1: its level count 6001" + narrow +
            "File processed: 1 station, 6001 levels.\n"},
       {cast, 6000, kReadFailure,
-       "Read failure in '" + cast + "' at line 6002 (station 1): more levels than 6000 (--max-levels).\n"},
+       "ondrava: Read failure in '" + cast + "' at line 6002 (station 1): more levels than 6000 (--max-levels).\n"},
       {longer, 1199, kReadFailure,
-       "Station 1 processed.\nRead failure in '" + longer +
+       "Station 1 processed.\nondrava: Read failure in '" + longer +
            "' at line 4 (station 2): more levels than 1199 (--max-levels).\n"},
       {longer, std::nullopt, kProcessed,
        "Station 1 processed.\nStation 2 processed.\nWarning: station 2: its level count 1200" + narrow +
@@ -1084,7 +1180,7 @@ TEST_F(StationCommandTest, NetcdfWriteFailuresLeaveNoFile) {
     StationCommand command = tableOf(stationData("free_form.txt"), output);
     command.netcdf = true;
     EXPECT_EQ(run(command), kWriteFailure);
-    EXPECT_TRUE(messages.str().starts_with("Cannot create '" + output + "'")) << messages.str();
+    EXPECT_TRUE(messages.str().starts_with("ondrava: Cannot create '" + output + "'")) << messages.str();
   }
   EXPECT_TRUE(fs::is_fifo(path("pipe")));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);

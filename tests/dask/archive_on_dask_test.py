@@ -161,7 +161,7 @@ def check_case(options, extension, work_dir, first):
     for name in bad:
         listed = listed_messages(summary, name, "exit status 1")
         check(
-            listed and listed[-1].startswith("Read failure in "),
+            listed and listed[-1].startswith("ondrava: Read failure in "),
             "%s: %s not reported with status 1 and its message\n%s" % (case, name, summary),
         )
     for name in good:

@@ -134,9 +134,9 @@ TEST(ArgoReader, PlatformAndTimeOfEachProfile) {
   }
   const ReadAll all = readArgo(argoFile("identity"));
   ASSERT_FALSE(all.sources.empty());
-  EXPECT_TRUE(all.sources[0].starts_with("platform 6902746, cycle 1, 1950-01-01T00:00:00Z: PRES (mode R)"))
+  EXPECT_TRUE(all.sources[0].starts_with("platform 6902746 cycle 1 1950-01-01T00:00:00Z: PRES (mode R)"))
       << all.sources[0];
-  EXPECT_TRUE(all.sources[4].starts_with("platform 3901938, cycle 2, time unknown: ")) << all.sources[4];
+  EXPECT_TRUE(all.sources[4].starts_with("platform 3901938 cycle 2 time unknown: ")) << all.sources[4];
 }
 
 TEST(ArgoReader, FilesThatAreNotArgoProfilesSayWhy) {

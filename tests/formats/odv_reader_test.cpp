@@ -40,7 +40,7 @@ TEST(OdvReader, StationsBeginWhereTheirMetadataIsFilled) {
   EXPECT_EQ(odv.all.identities[0].timeUtc, "2021-06-15T08:30:00Z");
   EXPECT_EQ(odv.all.identities[1].timeUtc, "2021-06-16T14:05:10Z");
   EXPECT_EQ(odv.all.sources[1],
-            "cruise AR07W, station L3-07, 2021-06-16T14:05:10Z: columns Depth [m] (QV:SEADATANET); Temperature [degC] "
+            "cruise AR07W station L3-07 2021-06-16T14:05:10Z: columns Depth [m] (QV:SEADATANET); Temperature [degC] "
             "(QV:SEADATANET); Salinity [psu] (QV:SEADATANET); left out 0 of 3 levels with a missing value or a bad "
             "quality flag");
 }

@@ -382,7 +382,7 @@ TEST_F(StationRunTest, ArgoProfilesWithoutAPositionAndWithTheirIdentity) {
   ASSERT_EQ(run({"identity.nc", "screen.txt"}), RunStatus::finished);
   const std::string table = readFile("screen.txt");
   EXPECT_EQ(commandLineTable("identity.nc"), table);
-  EXPECT_NE(table.find("# platform 6902746, cycle 3, 2020-02-29T23:59:59Z: "), std::string::npos) << table;
+  EXPECT_NE(table.find("# platform 6902746 cycle 3 2020-02-29T23:59:59Z: "), std::string::npos) << table;
 }
 
 // A damaged Argo file that once made the netCDF library divide by zero is
@@ -421,7 +421,7 @@ TEST_F(StationRunTest, AnOdvSpreadsheetAsOnTheCommandLine) {
   }
   const std::string table = readFile("screen.txt");
   EXPECT_EQ(commandLineTable("cruise.txt"), table);
-  EXPECT_NE(table.find("# cruise AR07W, station L3-07, 2021-06-16T14:05:10Z: "), std::string::npos) << table;
+  EXPECT_NE(table.find("# cruise AR07W station L3-07 2021-06-16T14:05:10Z: "), std::string::npos) << table;
 }
 
 // A CTD cast at every decibar to 6000 dbar is longer than the levels
@@ -445,7 +445,7 @@ TEST_F(StationRunTest, AZipOfExchangeCastsWritesTheCommandLinesTable) {
   EXPECT_EQ(results(3), (Rows{"Файл обработан.", "═════", "Station. MemFree=  0"}));
   const std::string table = readFile("screen.txt");
   EXPECT_EQ(commandLineTable("casts.zip"), table);
-  EXPECT_NE(table.find("\n# 33RR20230601_00008_00001_ct1.csv: station 8, cast 1: "), std::string::npos) << table;
+  EXPECT_NE(table.find("\n# 33RR20230601_00008_00001_ct1.csv: station 8 cast 1: "), std::string::npos) << table;
 }
 
 }  // namespace

@@ -114,6 +114,16 @@ TEST(ParseNumber, RefusesWhatIsNotANumber) {
   }
 }
 
+// A typed comma is the decimal point; a second one is no number.
+TEST(ParseTypedNumber, TakesACommaForThePoint) {
+  const std::pair<std::string_view, std::optional<double>> cases[] = {
+      {"60,5", 60.5},          {"-45,25", -45.25},      {",5", 0.5},         {"1,5e2", 150.0},   {"60.5", 60.5},
+      {"1,2,3", std::nullopt}, {"1,5.0", std::nullopt}, {",", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& [field, value] : cases) EXPECT_EQ(parseTypedNumber(field), value) << field;
+  EXPECT_FALSE(parseNumber("60,5"));  // files keep the comma a separator
+}
+
 TEST(ReadFixedField, ImpliedDecimalsBlanksAndExponents) {
   struct Case {
     std::string_view field;
