@@ -26,12 +26,16 @@ untouched, in its order; INPUT_DIR and OUTPUT_DIR come last (after `--` when
 a name begins with a dash). On a cluster both directories must have the same
 path on every node, and ondrava must be installed on each.
 
-Prints a summary: files processed, up to date and failed, stations and
-levels written, the time, and each failed file with its exit status and
-last messages (or the worker that died running it, the partial table
-removed). Exit status: 0 when every file was processed or up to date, 1 when
-any file failed, 2 for a usage error (options that ondrava refuses are found
-on the smallest file before any task starts).
+While the tasks run, a line on standard error, when it is a terminal, shows
+the files done of those to do, levels per second and the time left. Prints a
+summary: files processed, up to date and failed, stations and levels
+written, the time, and each failed file with its exit status and last
+messages (or the worker that died running it, the partial table removed).
+Exit status: 0 when every file was processed or up to date, 1 when any file
+failed, 2 for a usage error (options that ondrava refuses are found on the
+smallest file before any task starts). Ctrl+C stops the run, and the local
+cluster's workers, with one message and exit status 130, the partial tables
+removed.
 """
 
 import argparse
@@ -44,11 +48,25 @@ import operator
 import os
 import re
 import shutil
+import signal
 import ssl
 import subprocess
 import sys
+import threading
 import time
 import uuid
+
+if __name__ == "__mp_main__":
+    # A worker process of the local cluster, which runs this file before it
+    # imports Dask. It logs nothing, as the script's own process: the summary
+    # says what became of each file. It is born with Ctrl+C blocked (see
+    # keyboard_signal), and Ctrl+C reaches it with the script's process group:
+    # the script answers it, the worker lets its task end. A handler, not an
+    # ignored signal, which the runs of ondrava would inherit: they stop on
+    # Ctrl+C as from a terminal.
+    os.environ["DASK_LOGGING__DISTRIBUTED"] = "critical"
+    signal.signal(signal.SIGINT, lambda number, frame: None)
+    signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGINT})
 
 USAGE = (
     "%(prog)s [--scheduler ADDRESS [--tls-ca-file FILE --tls-cert FILE [--tls-key FILE]] | --workers N] "
@@ -376,7 +394,8 @@ def options_refused(ondrava, command, probe):
 
 def work_list(arguments):
     """(source, target) of every file to process, largest first so that a long
-    one does not start last, and the number of files already up to date."""
+    one does not start last, the number of files already up to date, and the
+    size of each source."""
     extension = ".csv" if arguments.csv else ".nc" if "--netcdf" in arguments.command else ".out"
     work, up_to_date = [], 0
     for entry in os.scandir(arguments.input_dir):
@@ -391,7 +410,7 @@ def work_list(arguments):
             pass
         work.append((entry.stat().st_size, entry.path, target))
     work.sort(reverse=True)
-    return [(source, target) for _, source, target in work], up_to_date
+    return [(source, target) for _, source, target in work], up_to_date, {source: size for size, source, _ in work}
 
 
 class Summary:
@@ -454,6 +473,82 @@ class Summary:
         return "\n".join(lines)
 
 
+def duration_text(seconds):
+    seconds = round(seconds)
+    if seconds < 60:
+        return "%d s" % seconds
+    if seconds < 3600:
+        return "%d min %02d s" % divmod(seconds, 60)
+    return "%d h %02d min" % divmod(seconds // 60, 60)
+
+
+class ProgressLine:
+    """On a terminal, one line redrawn a few times a second while the tasks
+    run: the files done of those to do (the up-to-date ones apart), levels
+    per second, and the time left from the share of the input's bytes done,
+    the files going largest first. Cleared at the end; nothing elsewhere."""
+
+    INTERVAL = 0.25
+
+    def __init__(self, stream, sizes, up_to_date):
+        self.stream, self.sizes, self.up_to_date = stream, sizes, up_to_date
+        self.files, self.all_bytes = len(sizes), sum(sizes.values())
+        self.done = self.failed = self.levels = self.bytes = 0
+        self.started = time.monotonic()
+        self.stopped, self.drawing = threading.Event(), None
+
+    def add(self, files, results):
+        self.done += len(files)
+        self.bytes += sum(self.sizes[source] for source, _ in files)
+        for result in results:
+            if result["status"] == 0:
+                self.levels += result["levels"]
+            else:
+                self.failed += 1
+
+    def text(self, seconds):
+        parts = ["Files: %d/%d done" % (self.done, self.files)]
+        if self.failed:
+            parts.append("%d failed" % self.failed)
+        if self.up_to_date:
+            parts.append("%d up to date" % self.up_to_date)
+        line = ", ".join(parts) + "; %.3g levels/s" % (self.levels / seconds if seconds > 0 else 0)
+        share = self.bytes / self.all_bytes if self.all_bytes else self.done / self.files
+        if 0 < share < 1:
+            line += "; %s left" % duration_text(seconds * (1 - share) / share)
+        return line
+
+    def draw(self):
+        try:
+            width = os.get_terminal_size(self.stream.fileno()).columns
+        except OSError:
+            width = 0
+        # Short of the last column, which would wrap on some terminals; 80 where the terminal says 0.
+        line = self.text(time.monotonic() - self.started)[: (width or 80) - 1]
+        self.stream.write("\r" + line + "\x1b[K")
+        self.stream.flush()
+
+    def redraw(self):
+        # Ctrl+C is for the main thread, whose waits it then interrupts.
+        signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGINT})
+        self.draw()
+        while not self.stopped.wait(self.INTERVAL):
+            self.draw()
+
+    def __enter__(self):
+        if self.stream.isatty():
+            self.drawing = threading.Thread(target=self.redraw, daemon=True)
+            self.drawing.start()
+        return self
+
+    def __exit__(self, *exception):
+        if self.drawing:
+            self.stopped.set()
+            self.drawing.join()
+            self.stream.write("\r\x1b[K")
+            self.stream.flush()
+
+
 def error_text(error):
     """An error in one line of bounded length, its kind first."""
     from distributed.scheduler import KilledWorker
@@ -477,7 +572,7 @@ def task_failed(source, error):
     return file_result(source, reason, [error_text(error)])
 
 
-def run_tasks(client, ondrava, arguments, work, run, summary):
+def run_tasks(client, ondrava, arguments, work, run, summary, progress):
     """One task per --files-per-task files, a few per worker thread ahead of
     the workers; the count of threads is asked again now and then, as workers
     come and go. Tasks go out and results come back in batches, which spares
@@ -525,6 +620,7 @@ def run_tasks(client, ondrava, arguments, work, run, summary):
                     results.append(task_failed(source, error))
             for result in results:
                 summary.add(result)
+            progress.add(files, results)
         top_up()
 
 
@@ -536,6 +632,9 @@ def local_cluster(workers):
     from distributed import LocalCluster
     from distributed.security import Security
 
+    # A cluster stopped by Ctrl+C may leave a connection's task pending, which
+    # asyncio reports at exit.
+    logging.getLogger("asyncio").setLevel(logging.CRITICAL)
     with dask.config.set({"distributed.scheduler.http.routes": [], "distributed.worker.http.routes": []}):
         return LocalCluster(
             n_workers=workers,
@@ -552,6 +651,18 @@ def local_cluster(workers):
             # says what became of each file.
             silence_logs=logging.CRITICAL,
         )
+
+
+def keyboard_signal(blocked):
+    """Blocks Ctrl+C (SIGINT) in this thread, or unblocks it; a signal that
+    came while it was blocked is taken on unblocking. The threads started
+    meanwhile, and the processes they start, begin with it blocked."""
+    if blocked:
+        from multiprocessing import resource_tracker
+
+        # The tracker unblocks it in the thread that starts it: started before.
+        resource_tracker.ensure_running()
+    signal.pthread_sigmask(signal.SIG_BLOCK if blocked else signal.SIG_UNBLOCK, {signal.SIGINT})
 
 
 def remote_security(arguments):
@@ -589,7 +700,7 @@ def run(arguments):
                 % arguments.scheduler
             )
             return 2
-    work, up_to_date = work_list(arguments)
+    work, up_to_date, sizes = work_list(arguments)
     if work and found is not None:
         # The smallest file costs least; its format is one the archive holds.
         refusal = options_refused(found, arguments.command, work[-1][0])
@@ -601,19 +712,31 @@ def run(arguments):
     seconds = 0.0
     run_id = uuid.uuid4().hex
     if work:
+        # Ctrl+C reaches a local cluster's workers with the script's process
+        # group. It is held back while the cluster starts and stops, so that
+        # the cluster's threads, and the workers they start, begin with it
+        # blocked until they ignore it; it ends the run while the tasks run.
+        local = arguments.scheduler is None
+        keyboard_signal(blocked=local)
         try:
-            if arguments.scheduler is None:
+            if local:
                 cluster = local_cluster(arguments.workers or len(os.sched_getaffinity(0)))
             else:
                 cluster = contextlib.nullcontext(arguments.scheduler)
             with cluster as address, Client(address, security=security) as client:
+                keyboard_signal(blocked=False)
                 started = time.monotonic()
-                run_tasks(client, ondrava, arguments, work, run_id, summary)
+                try:
+                    with ProgressLine(sys.stderr, sizes, up_to_date) as progress:
+                        run_tasks(client, ondrava, arguments, work, run_id, summary, progress)
+                finally:
+                    keyboard_signal(blocked=local)
                 seconds = time.monotonic() - started
         except Exception as error:  # the cluster's, not a file's: the files left did not run
             summary.stop(len(work) - summary.processed - len(summary.failures), error)
         finally:
             remove_partials(arguments.output_dir, run_id)
+            keyboard_signal(blocked=False)
     print(summary.text(seconds))
     return 1 if summary.failures or summary.not_run else 0
 

@@ -12,14 +12,19 @@ Usage: archive_on_dask_test.py ONDRAVA SCRIPT FIXTURE_DIR
 """
 
 import asyncio
+import contextlib
 import importlib.util
 import os
+import pty
 import re
+import select
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 ONDRAVA, SCRIPT, FIXTURES = (os.path.abspath(argument) for argument in sys.argv[1:4])
 
@@ -153,6 +158,8 @@ def check_case(options, extension, work_dir, first):
 
     status, summary, messages = archive(options, input_dir, output_dir, work_dir)
     check(status == 1, "%s: status %d, not 1 with an unreadable file\n%s%s" % (case, status, summary, messages))
+    # Standard error is no terminal here: no progress line, nor any other message.
+    check(messages == "", "%s: messages besides the summary\n%s" % (case, messages))
     first_counts = (len(good), 0, len(bad), stations, levels)
     check(
         counts(summary) == first_counts,
@@ -212,17 +219,19 @@ def check_refused_options(work_dir):
     check(not os.path.exists(output_dir), "refused options: the output directory was made")
 
 
-# ondrava, except on two files. On kills_its_worker.txt it begins the table,
-# then kills the Dask worker that runs it (never the script itself, which
-# runs it once to try the options). On talks_a_lot.txt it says more than a
-# task keeps before its run: lines of warnings, then one too long to keep whole.
+# ondrava, except on three files. On kills_its_worker.txt it begins the
+# table, then kills the Dask worker that runs it (never the script itself,
+# which runs it once to try the options); on waits_for_ctrl_c.txt it begins
+# the table and waits. On talks_a_lot.txt it says more than a task keeps
+# before its run: lines of warnings, then one too long to keep whole.
 MISBEHAVING_ONDRAVA = """#!/bin/sh
 for source; do :; done
 case "${source##*/}" in
-kills_its_worker.txt)
+kills_its_worker.txt|waits_for_ctrl_c.txt)
   if ! grep -q archive_on_dask /proc/$PPID/cmdline; then
     while [ "$1" != -o ]; do shift; done
     echo 'a table begun' > "$2"
+    [ "${source##*/}" = waits_for_ctrl_c.txt ] && exec sleep 120
     kill -KILL $PPID
     exit 1
   fi ;;
@@ -233,6 +242,14 @@ talks_a_lot.txt)
 esac
 exec %s "$@"
 """
+
+
+def misbehaving_ondrava(work_dir):
+    program = os.path.join(work_dir, "ondrava")
+    with open(program, "w") as text:
+        text.write(MISBEHAVING_ONDRAVA % shlex.quote(ONDRAVA))
+    os.chmod(program, 0o755)
+    return program
 
 
 def check_misbehaving_ondrava(work_dir):
@@ -246,10 +263,7 @@ def check_misbehaving_ondrava(work_dir):
         shutil.copy(os.path.join(FIXTURES, name), input_dir)
     for name in ("kills_its_worker.txt", "talks_a_lot.txt"):
         shutil.copy(os.path.join(FIXTURES, "north_atlantic.txt"), os.path.join(input_dir, name))
-    program = os.path.join(work_dir, "ondrava")
-    with open(program, "w") as text:
-        text.write(MISBEHAVING_ONDRAVA % shlex.quote(ONDRAVA))
-    os.chmod(program, 0o755)
+    program = misbehaving_ondrava(work_dir)
     run = subprocess.run(
         # One file a task: the stand-in runs as ondrava runs one file (-o).
         [sys.executable, SCRIPT, "--workers", "2", "--ondrava", program, "--files-per-task", "1"]
@@ -282,6 +296,90 @@ def check_misbehaving_ondrava(work_dir):
             os.path.join(output_dir, name + ".out"), "rb"
         ) as table:
             check(table.read() == expected_table.read(), "killed worker: %s differs from the serial run" % name)
+
+
+INTERRUPTED = "archive_on_dask.py: interrupted; the finished tables stay, a rerun does the rest.\n"
+
+
+def check_interrupted(work_dir):
+    """Ctrl+C, which a terminal sends to the whole process group (the local
+    workers and their runs of ondrava too), while a file is being written:
+    the script's one message and status 130, no partial table left, no
+    process of the run left behind."""
+    input_dir, output_dir = os.path.join(work_dir, "in"), os.path.join(work_dir, "out")
+    os.mkdir(input_dir)
+    good = ["fram_strait.txt", "north_atlantic.txt"]
+    for name in good:
+        shutil.copy(os.path.join(FIXTURES, name), input_dir)
+    shutil.copy(os.path.join(FIXTURES, "north_atlantic.txt"), os.path.join(input_dir, "waits_for_ctrl_c.txt"))
+    script = subprocess.Popen(
+        [sys.executable, SCRIPT, "--workers", "2", "--ondrava", misbehaving_ondrava(work_dir)]
+        + ["--files-per-task", "1", "--mode", "I", "--pressures", input_dir, output_dir],
+        env=ENVIRONMENT,
+        stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE,
+        text=True,
+        start_new_session=True,
+    )
+
+    def begun():
+        names = os.listdir(output_dir) if os.path.isdir(output_dir) else []
+        return any(name.startswith(".waits_for_ctrl_c.txt.out.") for name in names)
+
+    try:
+        deadline = time.monotonic() + 120
+        while script.poll() is None and time.monotonic() < deadline and not begun():
+            time.sleep(0.1)
+        check(begun(), "interrupted: the waiting file never began")
+        os.killpg(script.pid, signal.SIGINT)
+        summary, messages = script.communicate(timeout=60)
+        report = "status %d\n%s%s" % (script.returncode, summary, messages)
+        check(script.returncode == 130 and summary == "", "interrupted: " + report)
+        check(messages == INTERRUPTED, "interrupted: more than the script's message\n" + messages)
+        left = set(os.listdir(output_dir)) - {name + ".out" for name in good}
+        check(not left, "interrupted: the outputs hold %s" % sorted(left))
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            try:
+                os.killpg(script.pid, 0)
+            except ProcessLookupError:
+                break
+            time.sleep(0.1)
+        else:
+            check(False, "interrupted: processes of the run still there")
+    finally:
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(script.pid, signal.SIGKILL)
+
+
+def check_progress_on_terminal(work_dir):
+    """With standard error on a terminal the run shows its progress on one
+    line, redrawn in place, and clears it before the summary."""
+    input_dir, output_dir = os.path.join(work_dir, "in"), os.path.join(work_dir, "out")
+    os.mkdir(input_dir)
+    for name in ("fram_strait.txt", "north_atlantic.txt"):
+        shutil.copy(os.path.join(FIXTURES, name), input_dir)
+    terminal, side = pty.openpty()
+    script = subprocess.Popen(
+        [sys.executable, SCRIPT, "--workers", "1", "--ondrava", ONDRAVA, "--mode", "I", "--pressures"]
+        + [input_dir, output_dir],
+        env=ENVIRONMENT,
+        stdout=subprocess.PIPE,
+        stderr=side,
+        text=True,
+    )
+    os.close(side)
+    shown = b""
+    with contextlib.suppress(OSError):  # EIO once the script and its workers are gone
+        while select.select([terminal], [], [], 180)[0] and (chunk := os.read(terminal, 4096)):
+            shown += chunk
+    os.close(terminal)
+    summary = script.communicate(timeout=60)[0]
+    check(script.returncode == 0 and (counts(summary) or ())[:3] == (2, 0, 0), "on a terminal:\n" + summary)
+    check(
+        re.fullmatch(r"(\rFiles: [0-2]/2 done; [^\r\n]* levels/s[^\r\n]*\x1b\[K)+\r\x1b\[K", shown.decode()),
+        "on a terminal, standard error shows %r" % shown,
+    )
 
 
 def load_script():
@@ -393,6 +491,10 @@ def main():
         check_refused_options(work_dir)
     with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
         check_misbehaving_ondrava(work_dir)
+    with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
+        check_interrupted(work_dir)
+    with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
+        check_progress_on_terminal(work_dir)
     for number, (options, extension) in enumerate(CASES):
         with tempfile.TemporaryDirectory(prefix="archive_on_dask_test.") as work_dir:
             check_case(options, extension, work_dir, first=number == 0)
