@@ -1,9 +1,13 @@
 #include "app/run_command.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "batch/exit_status.hpp"
+#include "batch/progress_line.hpp"
 #include "self_test/check_values.hpp"
 #include "self_test/self_test.hpp"
 #include "ui/version.hpp"
@@ -16,6 +20,16 @@ batch::Language languageOfEnvironment() {
 }
 
 int printed(std::ostream& out) { return out ? batch::kProcessed : batch::kWriteFailure; }
+
+// A line of progress for a person watching standard error, the messages
+// above it; a script reading them gets the message of every station.
+batch::ProgressLine* progressLine(std::optional<batch::ProgressLine>& line, const batch::StationCommand& command,
+                                  const std::string& output) {
+  if (command.quiet || !batch::progressLineFits(STDERR_FILENO, output)) return nullptr;
+  return &line.emplace(STDERR_FILENO, command.language, std::cerr);
+}
+
+std::ostream& messagesOf(batch::ProgressLine* line) { return line != nullptr ? line->messages() : std::cerr; }
 
 }  // namespace
 
@@ -32,12 +46,16 @@ int runCommand(const Command& command) {
   if (const auto* stations = std::get_if<batch::StationCommand>(&command)) {
     batch::StationCommand localised = *stations;
     localised.language = languageOfEnvironment();
-    return batch::runStationCommand(localised, std::cerr);
+    std::optional<batch::ProgressLine> shown;
+    batch::ProgressLine* const line = progressLine(shown, localised, localised.output);
+    return batch::runStationCommand(localised, messagesOf(line), line);
   }
   if (const auto* files = std::get_if<batch::StationFilesCommand>(&command)) {
     batch::StationFilesCommand localised = *files;
     localised.each.language = languageOfEnvironment();
-    return batch::runStationFilesCommand(localised, std::cerr);
+    std::optional<batch::ProgressLine> shown;
+    batch::ProgressLine* const line = progressLine(shown, localised.each, "");
+    return batch::runStationFilesCommand(localised, messagesOf(line), line);
   }
   if (const auto* plot = std::get_if<batch::PlotCommand>(&command)) {
     batch::PlotCommand localised = *plot;

@@ -35,7 +35,7 @@ int cpusAvailable() {
   return std::max(1, CPU_COUNT(&set));
 }
 
-int runStationCommand(const StationCommand& command, std::ostream& messages) {
+int runStationCommand(const StationCommand& command, std::ostream& messages, ProgressLine* line) {
   const BatchMessages say(command.language);
   const bool grids = command.layout == stations::StationLayout::pairedGrids;
   OpenedStations stationsOpened;
@@ -87,8 +87,13 @@ int runStationCommand(const StationCommand& command, std::ostream& messages) {
   std::unique_ptr<stations::StationTable> levels;
   stations::StationSession session;
   MessageProgress progress(say, messages, command.quiet,
-                           grids || command.csv || command.netcdf ? nullptr : &stations::tableShape(command.mode));
+                           grids || command.csv || command.netcdf ? nullptr : &stations::tableShape(command.mode),
+                           line);
+  if (line != nullptr) {
+    line->begin({opened.readWhole ? nullptr : stationsOpened.peeked.get(), stationsOpened.fileSize, opened.stations});
+  }
   const formats::StationRunOutcome run = formats::runStationInput(opened, setup, levels, session, progress);
+  if (line != nullptr) line->end();
   stations::RunResult result = run.result;
   // A read failure keeps the table of the stations before it, if any; a
   // write failure keeps nothing, and the output file stays as it was.

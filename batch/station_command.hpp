@@ -6,6 +6,7 @@
 #include <string>
 
 #include "batch/batch_messages.hpp"
+#include "batch/progress_line.hpp"
 #include "formats/station_input.hpp"
 #include "seawater/seawater.hpp"
 #include "stations/station.hpp"
@@ -48,7 +49,9 @@ int cpusAvailable();
 // status. The table of the stations before a read failure is kept; a
 // write failure or an interrupt leaves the output file as it was (a table
 // file is written beside it and renamed over it at the end). Nothing is
-// reported as processed that was not.
-int runStationCommand(const StationCommand& command, std::ostream& messages);
+// reported as processed that was not. With a progress line (`messages`
+// being its messages()), the stations processed are counted on it instead
+// of said one by one, and it is cleared before the closing message.
+int runStationCommand(const StationCommand& command, std::ostream& messages, ProgressLine* line = nullptr);
 
 }  // namespace ondrava::batch

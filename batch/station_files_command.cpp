@@ -36,7 +36,7 @@ std::string outputInFolder(const StationFilesCommand& command, const std::string
   return folder + baseName(input) + extension;
 }
 
-int runStationFilesCommand(const StationFilesCommand& command, std::ostream& messages) {
+int runStationFilesCommand(const StationFilesCommand& command, std::ostream& messages, ProgressLine* line) {
   const BatchMessages say(command.each.language);
   std::map<std::string, std::string> outputs;  // output: the input that writes it
   for (const std::string& input : command.inputs) {
@@ -56,9 +56,13 @@ int runStationFilesCommand(const StationFilesCommand& command, std::ostream& mes
     StationCommand each = command.each;
     each.input = input;
     each.output = outputInFolder(command, input);
+    if (line != nullptr) line->ofFile(static_cast<int>(statuses.size()) + 1, static_cast<int>(command.inputs.size()));
     if (!command.each.quiet) messages << say.fileHeading(each.input, each.output) << '\n';
-    statuses.push_back(runStationCommand(each, messages));
+    if (line != nullptr) line->restore();
+    statuses.push_back(runStationCommand(each, messages, line));
+    if (line != nullptr) line->restore();
   }
+  if (line != nullptr) line->end();
   const auto failed = static_cast<int>(std::count_if(statuses.begin(), statuses.end(), [](int s) { return s != 0; }));
   if (!command.each.quiet) {
     for (std::size_t i = 0; i < statuses.size(); ++i) messages << say.fileEnded(command.inputs[i], statuses[i]) << '\n';

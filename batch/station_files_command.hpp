@@ -23,6 +23,7 @@ std::string outputInFolder(const StationFilesCommand& command, const std::string
 // messages after a line naming it, then a summary of every file's end
 // unless quiet; returns the worst exit status of the files. The folder is
 // made when missing; two inputs of one name are refused before any runs.
-int runStationFilesCommand(const StationFilesCommand& command, std::ostream& messages);
+// A progress line says which file of how many is read.
+int runStationFilesCommand(const StationFilesCommand& command, std::ostream& messages, ProgressLine* line = nullptr);
 
 }  // namespace ondrava::batch

@@ -30,20 +30,34 @@ std::optional<std::string> destroyedInput(const StationCommand& command) {
 }  // namespace
 
 void MessageProgress::stationProcessed(const stations::StationHeader& header) {
-  if (!quiet_) out_ << say_.stationProcessed(header.number) << '\n';
-  if (fixedTable_ == nullptr) return;
-  const stations::StationLineFit fit = stations::stationLineFit(*fixedTable_, header);
-  if (!fit.number || !fit.levelCount) {
-    out_ << say_.stationLineTooNarrow(header, !fit.number, !fit.levelCount) << '\n';
+  if (line_ == nullptr && !quiet_) out_ << say_.stationProcessed(header.number) << '\n';
+  if (fixedTable_ != nullptr) {
+    const stations::StationLineFit fit = stations::stationLineFit(*fixedTable_, header);
+    if (!fit.number || !fit.levelCount) report(say_.stationLineTooNarrow(header, !fit.number, !fit.levelCount));
   }
+  gone(header.levelCount);
 }
 
 void MessageProgress::stationNotProcessable(const stations::StationHeader& header) {
-  out_ << say_.stationNotProcessable(header.number) << '\n';
+  report(say_.stationNotProcessable(header.number));
+  gone(0);
 }
 
 void MessageProgress::stationPassedOver(const stations::StationHeader& header, stations::Lacking lacking) {
-  out_ << say_.stationPassedOver(header.number, lacking) << '\n';
+  report(say_.stationPassedOver(header.number, lacking));
+  gone(0);
+}
+
+void MessageProgress::report(const std::string& message) {
+  if (line_ != nullptr) {
+    line_->above(message);
+  } else {
+    out_ << message << '\n';
+  }
+}
+
+void MessageProgress::gone(int levels) {
+  if (line_ != nullptr) line_->station(levels);
 }
 
 std::optional<int> openStations(const StationCommand& command, const BatchMessages& say, std::ostream& messages,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "batch/batch_messages.hpp"
+#include "batch/progress_line.hpp"
 #include "batch/station_command.hpp"
 #include "formats/peeked_input.hpp"
 #include "formats/station_input.hpp"
@@ -24,18 +25,25 @@ class MessageProgress final : public stations::RunProgress {
  public:
   // fixedTable: the shape of a fixed-width table written, whose station
   // line may be too narrow for a station; null for CSV and the grids.
-  MessageProgress(const BatchMessages& say, std::ostream& out, bool quiet, const stations::TableShape* fixedTable)
-      : say_(say), out_(out), quiet_(quiet), fixedTable_(fixedTable) {}
+  // line: where the stations processed are counted instead of said, each
+  // message said above it (`out` is its messages()); null for a line of each.
+  MessageProgress(const BatchMessages& say, std::ostream& out, bool quiet, const stations::TableShape* fixedTable,
+                  ProgressLine* line = nullptr)
+      : say_(say), out_(out), quiet_(quiet), fixedTable_(fixedTable), line_(line) {}
   void stationRead(const stations::StationHeader&) override {}
   void stationProcessed(const stations::StationHeader& header) override;
   void stationNotProcessable(const stations::StationHeader& header) override;
   void stationPassedOver(const stations::StationHeader& header, stations::Lacking lacking) override;
 
  private:
+  void report(const std::string& message);
+  void gone(int levels);
+
   const BatchMessages& say_;
   std::ostream& out_;
   bool quiet_;
   const stations::TableShape* fixedTable_;
+  ProgressLine* line_;
 };
 
 // The command's input, open in the format it is read in.

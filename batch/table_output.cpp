@@ -31,6 +31,8 @@ int TableOutput::open(const std::string& path) {
   } else {
     file_.emplace(path);
   }
+  // Staged and regular files keep their buffer; what is read as it comes gets each station.
+  if (!file_->isRegularFile()) file_->handOverEachStation();
   return file_->isOpen() ? 0 : file_->error();
 }
 

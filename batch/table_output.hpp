@@ -14,7 +14,8 @@ namespace ondrava::batch {
 // a renamed file would not be what the path names now: standard output
 // ("-") or a path to it (/dev/stdout), a pipe or a device, a file with
 // other names or of another owner, a file in a folder that takes no new
-// file.
+// file. A pipe, a terminal, a socket or a device gets each station's lines
+// as the station ends.
 class TableOutput {
  public:
   // 0 or the errno of the failure to open.

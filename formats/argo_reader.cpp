@@ -72,6 +72,7 @@ class ArgoReader final : public stations::StationReader {
   ArgoReader& operator=(const ArgoReader&) = delete;
 
   int levels() const { return static_cast<int>(levels_); }
+  int profiles() const { return static_cast<int>(std::min<std::size_t>(profiles_, std::numeric_limits<int>::max())); }
 
   // The problem that makes the file unreadable, empty when there is none.
   std::string open() {
@@ -413,7 +414,8 @@ ArgoOpening openArgoReader(std::string bytes, bool raw) {
   std::string problem = reader->open();
   if (!problem.empty()) return {nullptr, std::move(problem)};
   const int levels = reader->levels();
-  return {std::move(reader), {}, levels};
+  const int profiles = reader->profiles();
+  return {std::move(reader), {}, levels, profiles};
 }
 
 std::string argoFaultInChild(const std::string& bytes, bool raw) {

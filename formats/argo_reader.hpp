@@ -12,6 +12,7 @@ struct ArgoOpening {
   std::unique_ptr<stations::StationReader> reader;  // null when the file does not do
   std::string problem;                              // why there is none
   int levelsPerProfile = 0;                         // the file's N_LEVELS
+  int profiles = 0;                                 // its N_PROF
 };
 
 // The profiles of an Argo profile file (classic netCDF as Argo writes it,

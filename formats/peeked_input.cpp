@@ -19,12 +19,14 @@ PeekedInput::Replay::int_type PeekedInput::Replay::underflow() {
   if (!headServed_) {
     headServed_ = true;
     if (!head_.empty()) {
+      served_.store(head_.size(), std::memory_order_relaxed);
       setg(head_.data(), head_.data(), head_.data() + head_.size());
       return traits_type::to_int_type(*gptr());
     }
   }
   const std::streamsize got = rest_ == nullptr ? 0 : rest_->sgetn(buffer_, sizeof buffer_);
   if (got <= 0) return traits_type::eof();
+  served_.store(served() + static_cast<std::uint64_t>(got), std::memory_order_relaxed);
   setg(buffer_, buffer_, buffer_ + got);
   return traits_type::to_int_type(*gptr());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <istream>
 #include <streambuf>
 #include <string>
@@ -17,11 +19,15 @@ class PeekedInput {
 
   std::string_view head() const { return head_; }
   std::istream& stream() { return stream_; }
+  // The bytes the stream has handed out so far, ahead of its reader by a
+  // block at most; from any thread.
+  std::uint64_t bytesRead() const { return replay_.served(); }
 
  private:
   class Replay final : public std::streambuf {
    public:
     Replay(std::string& head, std::streambuf* rest) : head_(head), rest_(rest) {}
+    std::uint64_t served() const { return served_.load(std::memory_order_relaxed); }
 
    protected:
     int_type underflow() override;
@@ -30,6 +36,7 @@ class PeekedInput {
     std::string& head_;
     std::streambuf* rest_;
     bool headServed_ = false;
+    std::atomic<std::uint64_t> served_{0};
     char buffer_[65536];
   };
 

@@ -160,6 +160,8 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
       if (!argo.reader) return problem(InputProblem::unreadable, argo.problem);
       takeProfiles(opened, std::move(argo.reader));
       opened.levelsPerStation = argo.levelsPerProfile;
+      opened.stations = argo.profiles;
+      opened.readWhole = true;
       scale = TemperatureScale::its90;
       break;
     }
@@ -172,6 +174,7 @@ StationInput openStationInput(const InputChoices& choices, std::istream& input,
       ExchangeOpening exchange = openExchangeReader(bytes, choices.scale);
       if (!exchange.reader) return problem(InputProblem::unreadable, exchange.problem, exchange.line);
       takeProfiles(opened, std::move(exchange.reader));
+      opened.readWhole = true;
       scale = exchange.scale;
       break;
     }

@@ -63,6 +63,8 @@ struct StationInput {
   stations::DepthOrPressure given = stations::DepthOrPressure::depth;
   stations::TableNotes notes;
   int levelsPerStation = 0;  // the most levels a station of the file can have, where the file says (Argo)
+  int stations = 0;          // the stations of the file, where it says (Argo)
+  bool readWhole = false;    // its bytes were all read at the opening (Argo, exchange)
   // A free-form input whose stations may be split into their lines and read
   // apart, by readers made as `reader` was; null for other inputs.
   std::istream* splittable = nullptr;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "stations/parallel_run.hpp"
 #include "stations/station_files.hpp"
@@ -17,6 +19,25 @@ namespace {
 // more than the paired grids' standard levels, which their reader fills at once.
 constexpr int kFirstTableLevels = 500;
 static_assert(kFirstTableLevels >= static_cast<int>(stations::kStandardLevels12.size()));
+
+// A processor whose stations are ended at the output as each is done, so
+// that a failure to hand one over is that station's.
+class EndingStations final : public stations::StationProcessor {
+ public:
+  EndingStations(std::unique_ptr<stations::StationProcessor> processor, stations::LineOutput& output)
+      : processor_(std::move(processor)), output_(output) {}
+  stations::Processed process(const stations::StationSession& session, stations::StationTable& table) override {
+    const stations::Processed processed = processor_->process(session, table);
+    if (processed == stations::ProcessResult::done && !output_.stationEnded()) {
+      return stations::ProcessResult::writeFailed;
+    }
+    return processed;
+  }
+
+ private:
+  std::unique_ptr<stations::StationProcessor> processor_;
+  stations::LineOutput& output_;
+};
 
 }  // namespace
 
@@ -89,10 +110,11 @@ StationRunOutcome runStationInput(StationInput& input, const StationRunSetup& se
       } else {
         table = std::make_unique<stations::StationTable>(first, outcome.tableLevels);
       }
-      const std::unique_ptr<stations::StationProcessor> processor =
+      std::unique_ptr<stations::StationProcessor> processor =
           setup.processor
               ? setup.processor(options)
               : stations::makeStationProcessor(setup.mode, options, {setup.lines, &grids, setup.gridInputName});
+      if (setup.output != nullptr) processor = std::make_unique<EndingStations>(std::move(processor), *setup.output);
       outcome.result = stations::runStations(*input.reader, *processor, session, *table, progress);
     }
   } catch (const std::bad_alloc&) {

@@ -45,7 +45,8 @@ struct StationRunSetup {
   std::string gridInputName;              // file II of the paired grids, code page 866
   // More than one: stations are computed on that many threads, each into
   // buffers of lines made as `lines` are (linesOver), which go to `output`,
-  // the output of `lines`, in the input's order.
+  // the output of `lines`, in the input's order. On any number, each
+  // station is ended at `output` when it is done (LineOutput::stationEnded).
   int threads = 1;
   std::function<std::unique_ptr<stations::TableLines>(stations::LineOutput& buffer)> linesOver;
   stations::LineOutput* output = nullptr;

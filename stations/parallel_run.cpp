@@ -231,7 +231,7 @@ bool conclude(const StationOutcome& station, std::string_view lines, const Paral
     result.read = {ReadOutcome::failure, ReadProblem::unreadable, station.line};
     return false;
   }
-  if (!run.output->writeLines(lines)) {
+  if (!run.output->writeLines(lines) || !run.output->stationEnded()) {
     result.end = RunEnd::writeFailure;
     return false;
   }

@@ -23,7 +23,7 @@ struct ParallelRun {
   int threads = 2;
   int firstLevels = 0;  // of the table of each station in flight
   int mostLevels = 0;
-  LineOutput* output = nullptr;  // where the buffers go, in the input's order
+  LineOutput* output = nullptr;  // where the buffers go, in the input's order, each station ended there
   StationWorkFactory makeWork;   // what it writes beyond the stations (a header) is dropped
   StationTextReader readerOf;    // of a station's lines split from the file, where they are
 };

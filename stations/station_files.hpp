@@ -18,8 +18,13 @@ class TableFile final : public LineOutput {
   explicit TableFile(int descriptor) : file_(descriptor) {}
 
   bool isOpen() const { return file_.ok(); }
+  bool isRegularFile() const { return file_.isRegularFile(); }
   bool writeLine(std::string_view line) override;
   bool writeLines(std::string_view lines) override;
+  bool stationEnded() override { return !eachStation_ || file_.flush(); }
+  // Each station reaches the system as it ends, for a reader at the other
+  // end of a pipe or a terminal, and a failure to write is the station's.
+  void handOverEachStation() { eachStation_ = true; }
   // False when any write, the flush or the close failed.
   bool close() { return file_.close(); }
   // The errno of the first failure, 0 while there is none.
@@ -27,6 +32,7 @@ class TableFile final : public LineOutput {
 
  private:
   text::OutputFile file_;
+  bool eachStation_ = false;
 };
 
 // Opens file II of the paired grids at this path, anew at each call.

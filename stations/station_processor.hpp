@@ -23,6 +23,9 @@ class LineOutput {
     }
     return true;
   }
+  // The lines of a station are all written: an output that hands each
+  // station over as it ends does so here. False when that fails.
+  virtual bool stationEnded() { return true; }
 };
 
 // The grid files of the paired grids: one line appended to a named file.

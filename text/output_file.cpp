@@ -1,6 +1,7 @@
 #include "text/output_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,6 +60,11 @@ bool OutputFile::flush() {
   writeOut(buffer_);
   buffer_.clear();
   return ok();
+}
+
+bool OutputFile::isRegularFile() const {
+  struct stat status {};
+  return fd_ >= 0 && ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // write() may take part of the bytes, or be interrupted before any.

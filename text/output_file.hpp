@@ -47,6 +47,9 @@ class OutputFile {
   // every write and the closing succeeded. Writing after close() fails.
   bool close();
 
+  // False for a pipe, a terminal, a socket or a device.
+  bool isRegularFile() const;
+
   bool ok() const { return error_ == 0; }
   // The errno of the first failure, 0 while there is none.
   int error() const { return error_; }

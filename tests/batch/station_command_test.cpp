@@ -73,8 +73,7 @@ TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
       {unreadable, path("t.txt"), kReadFailure,
        "ondrava: Read failure in '" + unreadable +
            "' at line 3 (station 7): a value that does not read as a number.\n"},
-      {good, "/dev/full", kWriteFailure,
-       "Station 1 processed.\nStation 2 processed.\nondrava: Write failure in '/dev/full': No space left on device.\n"},
+      {good, "/dev/full", kWriteFailure, "ondrava: Write failure in '/dev/full': No space left on device.\n"},
       {good, path("no/such/folder/t.txt"), kWriteFailure,
        "ondrava: Cannot create '" + path("no/such/folder/t.txt") + "': No such file or directory.\n"},
       {unreadable, unreadable, kUsageError,
@@ -827,11 +826,17 @@ TEST_F(StationCommandTest, ThreadsWriteWhatOneThreadWrites) {
       }
     }
   }
-  // A table that cannot be written fails on threads as on one.
-  StationCommand full = tableOf(inputs[0].path, "/dev/full");
-  full.threads = 3;
-  EXPECT_EQ(run(full), kWriteFailure) << messages.str();
-  EXPECT_NE(messages.str().find("Write failure in '/dev/full'"), std::string::npos) << messages.str();
+  // A table that cannot be written fails on threads as on one, at its first station.
+  for (const Input& input : {inputs[0], inputs[std::size(inputs) - 1]}) {
+    for (const bool csv : {false, true}) {
+      StationCommand full = tableOf(input.path, "/dev/full");
+      full.depthOrPressure = input.given;
+      full.csv = csv;
+      full.threads = 3;
+      EXPECT_EQ(run(full), kWriteFailure) << input.path;
+      EXPECT_EQ(messages.str(), "ondrava: Write failure in '/dev/full': No space left on device.\n") << input.path;
+    }
+  }
 }
 
 // Many inputs in one run: each table as a run of its own writes it, the
