@@ -35,7 +35,7 @@ struct SingleValueItem {
   std::string_view prompt;  // UTF-8
   int fieldCount;
   ui::ResultLines (*compute)(const InputValues& x, ItemContext& context);
-  // Values refused when they are no latitude: minutes of 60 or more, or beyond the poles.
+  // Values refused as latitudes beyond the poles (in degrees.minutes).
   unsigned latitudes = 0;
 };
 

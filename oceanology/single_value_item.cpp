@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "seawater/seawater.hpp"
 #include "text/cp866.hpp"
 #include "text/number_format.hpp"
 #include "ui/input_forms.hpp"
@@ -12,31 +13,28 @@
 namespace ondrava::oceanology {
 namespace {
 
-constexpr double kPoleMinutes = 90.0 * 60.0;
-// The float a typed latitude is kept as lies within this many minutes of
-// what was typed: 89.60 is kept as 89.5999985.
-constexpr double kMinutesKept = 1e-3;
+// The float a typed latitude is kept as lies a little off what was typed:
+// 89.60 (89°60' = 90°) is kept as 89.5999985.
+constexpr double kDegreesKept = 1e-5;
 
-// Why a typed latitude is no angle of degrees.minutes within the poles
-// (90.30 is beyond the pole, 89.75 would be 89 degrees 75 minutes); no
-// lines for one that is.
+// Why a typed latitude is beyond a pole, read as the library reads
+// degrees.minutes (89.75 is 89°75' = 91°15'); no lines for one within them.
 ui::ResultLines latitudeRefusal(float latitude) {
-  const double magnitude = std::fabs(static_cast<double>(latitude));
-  const double degrees = std::floor(magnitude);
-  const double minutes = (magnitude - degrees) * 100.0;
+  const double angle = std::fabs(static_cast<double>(seawater::degreesFromDegMin(latitude)));
+  if (angle <= 90.0 + kDegreesKept) return {};
   std::string shown;
   text::appendShortest(shown, latitude);
-  if (!(degrees * 60.0 + std::min(minutes, 60.0) <= kPoleMinutes + kMinutesKept)) {
+  if (!(std::fabs(latitude) <= 90.0f)) {
     return ui::ResultLines()
         .add(text::toCp866("Ошибка ввода: широта " + shown + " за полюсом:"))
         .add(text::toCp866("дальше 90°00'. Повторите!!!"));
   }
-  if (!(minutes < 60.0 - kMinutesKept)) {
-    return ui::ResultLines()
-        .add(text::toCp866("Ошибка ввода: широта " + shown + " - не угол:"))
-        .add(text::toCp866("в ней 60 минут и больше. Повторите!!!"));
-  }
-  return {};
+  // Up to 89.99, only minutes of 60 or more take a latitude past the pole,
+  // by at most 39 minutes.
+  const double minutes = std::max(1.0, std::round((angle - 90.0) * 60.0));
+  return ui::ResultLines()
+      .add(text::toCp866("Ошибка ввода: широта " + shown + " - это 90°" + text::formatI(minutes, 2, 2) + "',"))
+      .add(text::toCp866("за полюсом. Повторите!!!"));
 }
 
 ui::ResultLines latitudesRefusal(unsigned latitudes, std::span<const float> values) {
