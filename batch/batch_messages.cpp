@@ -89,13 +89,15 @@ std::string BatchMessages::readFailure(const std::string& input, const stations:
   }
   std::string what = russian_ ? reason.russian : reason.english;
   if (!russian_ && maxLevelsGiven && read.problem == stations::ReadProblem::tooManyLevels) what += " (--max-levels)";
-  const std::string station = std::to_string(lastHeader.number);
+  // The header is the default one until a station's header is read: the
+  // first header failed, and there is no station to name.
+  const std::string station = lastHeader == stations::StationHeader{}
+                                  ? ""
+                                  : (russian_ ? " (станция " : " (station ") + std::to_string(lastHeader.number) + ")";
   const std::string place =
       russian_ ? (read.profile ? ", профиль " : ", строка ") : (read.profile ? " in profile " : " at line ");
-  return ending(russian_ ? "Ошибка чтения " + quoted(input) + place + std::to_string(read.line) + " (станция " +
-                               station + "): " + what + "."
-                         : "Read failure in " + quoted(input) + place + std::to_string(read.line) + " (station " +
-                               station + "): " + what + ".");
+  return ending((russian_ ? "Ошибка чтения " : "Read failure in ") + quoted(input) + place + std::to_string(read.line) +
+                station + ": " + what + ".");
 }
 
 std::string BatchMessages::fileHeading(const std::string& input, const std::string& output) const {

@@ -54,6 +54,7 @@ struct StationHeader {
   float latitude = 0.0f;
   float longitude = 0.0f;
   int levelCount = 0;
+  bool operator==(const StationHeader&) const = default;
 };
 
 // The levels of one station: kColumnCount columns of the levels the table

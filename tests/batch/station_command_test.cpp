@@ -59,6 +59,7 @@ class StationCommandTest : public ::testing::Test, public testing::TestFolder {
 TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
   const std::string good = stationData("free_form.txt");
   const std::string unreadable = write("bad.txt", "7 10.0 20.0 2\n0 10 35\n10 x1 35\n");
+  const std::string firstHeader = write("bad_header.txt", "7 10.0 x 2\n0 10 35\n");
   const std::string decimalDegrees = write("decimal.txt", "7 60.75 20.0 1\n0 10 35\n");  // once 61°15'
   struct Case {
     std::string input, output;
@@ -73,6 +74,9 @@ TEST_F(StationCommandTest, ExitStatusesAndTheirMessages) {
       {unreadable, path("t.txt"), kReadFailure,
        "ondrava: Read failure in '" + unreadable +
            "' at line 3 (station 7): a value that does not read as a number.\n"},
+      // No station to name before the first header.
+      {firstHeader, path("t.txt"), kReadFailure,
+       "ondrava: Read failure in '" + firstHeader + "' at line 1: a value that does not read as a number.\n"},
       {good, "/dev/full", kWriteFailure, "ondrava: Write failure in '/dev/full': No space left on device.\n"},
       {good, path("no/such/folder/t.txt"), kWriteFailure,
        "ondrava: Cannot create '" + path("no/such/folder/t.txt") + "': No such file or directory.\n"},
