@@ -385,8 +385,7 @@ Message contradiction(const StationsSaid& said) {
   if (grids && *said.input == "-") return "layout 3 reads its first file twice: give it by name";
   if (grids && command.scale == stations::TemperatureScale::its90)
     return "layout 3 grids are written as read: no --its90";
-  const bool cast = command.format == formats::InputFormat::csv || command.format == formats::InputFormat::cnv ||
-                    command.format == formats::InputFormat::odv || command.format == std::nullopt;
+  const bool cast = !command.format || formats::takesCastOptions(*command.format);
   if (formats::castOptionsGiven(command.cast) && !cast)
     return "--columns, --lat, --lon and --missing belong to CSV casts, .cnv files and ODV spreadsheets";
   return std::nullopt;

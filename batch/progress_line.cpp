@@ -186,22 +186,14 @@ std::string ProgressLine::textAt(Clock::time_point now) const {
   return "\r" + progressText(state, language_, columns) + "\x1b[K";
 }
 
-// The line is erased in the same write as the message.
-void ProgressLine::Clearing::clear() {
-  if (!line_.shown_) return;
-  line_.out_->sputn(kEraseLine.data(), static_cast<std::streamsize>(kEraseLine.size()));
-  line_.shown_ = false;
-  line_.hidden_ = true;
-}
-
 ProgressLine::Clearing::int_type ProgressLine::Clearing::overflow(int_type c) {
-  clear();
+  line_.clear();
   return traits_type::eq_int_type(c, traits_type::eof()) ? traits_type::not_eof(c)
                                                          : line_.out_->sputc(traits_type::to_char_type(c));
 }
 
 std::streamsize ProgressLine::Clearing::xsputn(const char* bytes, std::streamsize count) {
-  clear();
+  line_.clear();
   return line_.out_->sputn(bytes, count);
 }
 

@@ -86,8 +86,6 @@ class ProgressLine {
     int sync() override;
 
    private:
-    void clear();
-
     ProgressLine& line_;
   };
 

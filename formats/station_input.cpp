@@ -126,6 +126,10 @@ std::optional<stations::StationLayout> layoutOf(InputFormat format) {
   return std::nullopt;
 }
 
+bool takesCastOptions(InputFormat format) {
+  return format == InputFormat::csv || format == InputFormat::cnv || format == InputFormat::odv;
+}
+
 std::optional<InputFormat> recogniseFormat(std::string_view head) {
   if (isNetcdf(head)) return InputFormat::argo;
   if (looksLikeCnv(head)) return InputFormat::cnv;
@@ -138,9 +142,9 @@ std::optional<InputFormat> recogniseFormat(std::string_view head) {
 
 StationInput openStationInput(const InputChoices& choices, std::istream& input,
                               stations::SecondFileOpener openSecondFile) {
-  const bool castFormat =
-      choices.format == InputFormat::csv || choices.format == InputFormat::cnv || choices.format == InputFormat::odv;
-  if (!castFormat && castOptionsGiven(choices.cast)) return problem(InputProblem::choices, castOptionsRefusal(choices));
+  if (!takesCastOptions(choices.format) && castOptionsGiven(choices.cast)) {
+    return problem(InputProblem::choices, castOptionsRefusal(choices));
+  }
   StationInput opened;
   opened.format = choices.format;
   std::optional<TemperatureScale> scale;

@@ -23,6 +23,9 @@ enum class InputFormat { layout1, layout2, layout3, layout4, csv, argo, cnv, exc
 InputFormat inputFormat(stations::StationLayout layout);
 // The layout of a format; nothing for the named formats, CSV and Argo.
 std::optional<stations::StationLayout> layoutOf(InputFormat format);
+// Whether the format's casts take the options of casts (--columns, --lat,
+// --lon, --missing): CSV casts, .cnv files and ODV spreadsheets.
+bool takesCastOptions(InputFormat format);
 
 // The kind the first bytes of a file show: Argo for netCDF, .cnv for its
 // column names, exchange for its first line or a zip, ODV for a header row
