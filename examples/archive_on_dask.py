@@ -490,30 +490,28 @@ class ProgressLine:
 
     INTERVAL = 0.25
 
-    def __init__(self, stream, sizes, up_to_date):
-        self.stream, self.sizes, self.up_to_date = stream, sizes, up_to_date
+    def __init__(self, stream, summary, sizes):
+        self.stream, self.summary, self.sizes = stream, summary, sizes
         self.files, self.all_bytes = len(sizes), sum(sizes.values())
-        self.done = self.failed = self.levels = self.bytes = 0
+        self.bytes = 0
         self.started = time.monotonic()
         self.stopped, self.drawing = threading.Event(), None
 
-    def add(self, files, results):
-        self.done += len(files)
+    def add(self, files):
+        """Files whose results the summary has taken."""
         self.bytes += sum(self.sizes[source] for source, _ in files)
-        for result in results:
-            if result["status"] == 0:
-                self.levels += result["levels"]
-            else:
-                self.failed += 1
 
     def text(self, seconds):
-        parts = ["Files: %d/%d done" % (self.done, self.files)]
-        if self.failed:
-            parts.append("%d failed" % self.failed)
-        if self.up_to_date:
-            parts.append("%d up to date" % self.up_to_date)
-        line = ", ".join(parts) + "; %.3g levels/s" % (self.levels / seconds if seconds > 0 else 0)
-        share = self.bytes / self.all_bytes if self.all_bytes else self.done / self.files
+        summary = self.summary
+        failed = len(summary.failures)
+        done = summary.processed + failed
+        parts = ["Files: %d/%d done" % (done, self.files)]
+        if failed:
+            parts.append("%d failed" % failed)
+        if summary.up_to_date:
+            parts.append("%d up to date" % summary.up_to_date)
+        line = ", ".join(parts) + "; %.3g levels/s" % (summary.levels / seconds if seconds > 0 else 0)
+        share = self.bytes / self.all_bytes if self.all_bytes else done / self.files
         if 0 < share < 1:
             line += "; %s left" % duration_text(seconds * (1 - share) / share)
         return line
@@ -620,7 +618,7 @@ def run_tasks(client, ondrava, arguments, work, run, summary, progress):
                     results.append(task_failed(source, error))
             for result in results:
                 summary.add(result)
-            progress.add(files, results)
+            progress.add(files)
         top_up()
 
 
@@ -727,7 +725,7 @@ def run(arguments):
                 keyboard_signal(blocked=False)
                 started = time.monotonic()
                 try:
-                    with ProgressLine(sys.stderr, sizes, up_to_date) as progress:
+                    with ProgressLine(sys.stderr, summary, sizes) as progress:
                         run_tasks(client, ondrava, arguments, work, run_id, summary, progress)
                 finally:
                     keyboard_signal(blocked=local)
