@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "formats/exchange_reader.hpp"
+#include "tests/formats/cast_fixture.hpp"
 #include "tests/stations/station_fixture.hpp"
 
 namespace ondrava::formats {
@@ -14,16 +15,9 @@ using namespace stations;
 
 std::string castData(const std::string& name) { return readFile(stationData("../casts/" + name)); }
 
-struct Opened {
-  CastOpening opening;
-  ReadAll all;
-};
-
 Opened readCast(const std::string& text, const CastOptions& options = {}) {
   std::istringstream input(text);
-  Opened opened{openCastReader(input, options), {}};
-  if (opened.opening.reader) opened.all = readAll(*opened.opening.reader);
-  return opened;
+  return readAllOf(openCastReader(input, options));
 }
 
 // A cast without position columns, at the position given.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "formats/station_input.hpp"
+#include "tests/formats/cast_fixture.hpp"
 #include "tests/stations/station_fixture.hpp"
 
 namespace ondrava::formats {
@@ -12,16 +13,9 @@ namespace {
 
 using namespace stations;
 
-struct Opened {
-  CastOpening opening;
-  ReadAll all;
-};
-
 Opened readCnv(const std::string& text, const CastOptions& options = {}) {
   std::istringstream input(text);
-  Opened opened{openCnvReader(input, options, "c.cnv"), {}};
-  if (opened.opening.reader) opened.all = readAll(*opened.opening.reader);
-  return opened;
+  return readAllOf(openCnvReader(input, options, "c.cnv"));
 }
 
 // A header of the given position lines and columns, then the rows.

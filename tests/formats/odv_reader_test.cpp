@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "tests/formats/cast_fixture.hpp"
 #include "tests/stations/station_fixture.hpp"
 
 namespace ondrava::formats {
@@ -11,16 +12,9 @@ namespace {
 
 using namespace stations;
 
-struct Opened {
-  CastOpening opening;
-  ReadAll all;
-};
-
 Opened readOdv(const std::string& text, const CastOptions& options = {}) {
   std::istringstream input(text);
-  Opened opened{openOdvReader(input, options), {}};
-  if (opened.opening.reader) opened.all = readAll(*opened.opening.reader);
-  return opened;
+  return readAllOf(openOdvReader(input, options));
 }
 
 TEST(OdvReader, StationsBeginWhereTheirMetadataIsFilled) {
